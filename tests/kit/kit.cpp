@@ -1,0 +1,316 @@
+#include "kit.h"
+
+#include "private.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QCursor>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <deque>
+#include <stdexcept>
+
+namespace kit {
+
+using vcl::detail::FormWindow;
+using vcl::detail::FromQ;
+using vcl::detail::ToQ;
+
+namespace {
+
+Qt::MouseButton ToQt(vcl::TMouseButton button)
+{
+    switch (button) {
+    case vcl::mbRight: return Qt::RightButton;
+    case vcl::mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+std::string KindOf(const QMessageBox &box)
+{
+    switch (box.icon()) {
+    case QMessageBox::Information: return "Information";
+    case QMessageBox::Critical: return "Error";
+    case QMessageBox::Warning: return "Warning";
+    case QMessageBox::Question: return "Confirm";
+    default: return "";
+    }
+}
+
+QWidget *Focus()
+{
+    if (QWidget *w = QApplication::focusWidget())
+        return w;
+    if (QWidget *w = QApplication::activeWindow())
+        return w->focusWidget() ? w->focusWidget() : w;
+    return nullptr;
+}
+
+} // namespace
+
+struct Kit::Impl : QObject
+{
+    explicit Impl(Kit &owner) : kit(owner) {}
+    Kit &kit;
+    std::deque<FormAction> actions;
+    std::vector<QPointer<QWidget>> answered;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            for (const auto &seen : answered)
+                if (seen == box)
+                    return false;
+            answered.emplace_back(box);
+            Message message{KindOf(*box), FromQ(box->windowTitle()), FromQ(box->text())};
+            kit.messages.push_back(message);
+            QPointer<QMessageBox> guard(box);
+            QTimer::singleShot(0, box, [this, guard, message] {
+                if (kit.whileMessageShown)
+                    kit.whileMessageShown(message);
+                if (guard)
+                    QTest::keyClick(guard.data(), Qt::Key_Return);
+            });
+            return false;
+        }
+        if (auto *window = dynamic_cast<FormWindow *>(watched)) {
+            if (!window->form.Modal())
+                return false;
+            vcl::TForm &form = window->form;
+            kit.shownCaptions.push_back(form.Caption());
+            FormAction action;
+            if (!actions.empty()) {
+                action = std::move(actions.front());
+                actions.pop_front();
+            }
+            QPointer<QWidget> guard(window);
+            QTimer::singleShot(0, window, [guard, &form, action] {
+                if (!guard)
+                    return;
+                if (action)
+                    action(form);
+                else
+                    guard->close();
+            });
+        }
+        return false;
+    }
+};
+
+Kit::Kit() : m_impl(std::make_unique<Impl>(*this))
+{
+    qApp->installEventFilter(m_impl.get());
+    auto &hooks = vcl::detail::TestHooks();
+    hooks.sleep = [this](unsigned ms) { sleeps.push_back(ms); };
+    hooks.soundPlayed = [this](const std::string &file) { sounds.push_back(file); };
+}
+
+Kit::~Kit()
+{
+    qApp->removeEventFilter(m_impl.get());
+    vcl::detail::TestHooks() = {};
+}
+
+void Kit::RealSleep() { vcl::detail::TestHooks().sleep = nullptr; }
+void Kit::SetDataDir(const std::string &dir) { vcl::detail::TestHooks().dataDir = dir; }
+
+void Kit::WhenShown(std::vector<FormAction> actions)
+{
+    for (auto &action : actions)
+        m_impl->actions.push_back(std::move(action));
+}
+
+void Kit::Process()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void Kit::Show(vcl::TForm &form)
+{
+    form.Show();
+    Activate(form);
+}
+
+void Kit::Activate(vcl::TForm &form)
+{
+    QWidget &window = form.Window();
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window, 1000);
+    Process();
+}
+
+void Kit::CloseBox(vcl::TForm &form)
+{
+    form.Window().close();
+    Process();
+}
+
+vcl::TControl &Kit::Find(vcl::TForm &form, const std::string &name)
+{
+    auto *control = dynamic_cast<vcl::TControl *>(form.FindComponent(name));
+    if (control == nullptr)
+        throw std::invalid_argument("no control named " + name);
+    return *control;
+}
+
+vcl::TPoint Kit::ClientToScreen(vcl::TForm &form, int x, int y) const
+{
+    const QPoint p = form.Window().mapToGlobal(QPoint(x, y));
+    return {p.x(), p.y()};
+}
+
+void Kit::SetCursorPos(int x, int y)
+{
+    QCursor::setPos(x, y);
+    Process();
+}
+
+void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
+{
+    QWidget &window = form.Window();
+    const QPoint p(x, y);
+    QCursor::setPos(window.mapToGlobal(p));
+    QWidget *target = window.childAt(p);
+    if (target == nullptr)
+        target = &window;
+    QTest::mouseClick(target, ToQt(button), {}, target->mapFrom(&window, p));
+    Process();
+}
+
+void Kit::Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button)
+{
+    const vcl::TControl &control = Find(form, name);
+    ClickAt(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2, button);
+}
+
+void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button, int x, int y)
+{
+    const vcl::TControl &control = Find(form, name);
+    const QPoint p(control.Left() + (x < 0 ? control.Width() / 2 : x),
+                   control.Top() + (y < 0 ? control.Height() / 2 : y));
+    QCursor::setPos(form.Window().mapToGlobal(p));
+    QTest::mousePress(&form.Window(), ToQt(button), {}, p);
+    Process();
+}
+
+void Kit::ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
+{
+    QCursor::setPos(form.Window().mapToGlobal(QPoint(x, y)));
+    QTest::mouseRelease(&form.Window(), ToQt(button), {}, QPoint(x, y));
+    Process();
+}
+
+void Kit::MoveTo(vcl::TForm &form, int x, int y)
+{
+    QWidget &window = form.Window();
+    QCursor::setPos(window.mapToGlobal(QPoint(x, y)));
+    QWidget *target = window.childAt(QPoint(x, y));
+    if (target == nullptr)
+        target = &window;
+    QTest::mouseMove(target, target->mapFrom(&window, QPoint(x, y)));
+    Process();
+}
+
+void Kit::MoveOver(vcl::TForm &form, const std::string &name)
+{
+    const vcl::TControl &control = Find(form, name);
+    MoveTo(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+}
+
+void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps)
+{
+    const vcl::TControl &control = Find(form, name);
+    const QPoint start(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+    QWidget &window = form.Window();
+    QTest::mousePress(&window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = start + QPoint(dx * i / steps, dy * i / steps);
+        QCursor::setPos(window.mapToGlobal(p));
+        QTest::mouseMove(&window, p);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, start + QPoint(dx, dy));
+    Process();
+}
+
+void Kit::Type(const std::string &text)
+{
+    // Cyrillic through QTest::keyClicks trips an assertion in Qt 6.4: one event a character.
+    for (const QChar c : ToQ(text)) {
+        QWidget *target = Focus();
+        if (target == nullptr)
+            return;
+        const int key = c.toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), QString(c), Qt::NoModifier);
+        Process();
+    }
+}
+
+void Kit::Press(Key key)
+{
+    static const std::pair<Key, Qt::Key> keys[] = {
+        {Key::Backspace, Qt::Key_Backspace}, {Key::Delete, Qt::Key_Delete}, {Key::Tab, Qt::Key_Tab},
+        {Key::BackTab, Qt::Key_Backtab},     {Key::Enter, Qt::Key_Return},  {Key::Space, Qt::Key_Space},
+        {Key::Left, Qt::Key_Left},           {Key::Right, Qt::Key_Right},   {Key::Home, Qt::Key_Home},
+        {Key::End, Qt::Key_End}};
+    for (const auto &[k, q] : keys)
+        if (k == key) {
+            if (QWidget *target = Focus())
+                QTest::keyClick(target, q, key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
+            Process();
+            return;
+        }
+}
+
+void Kit::Paste(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(ToQ(text));
+    if (QWidget *target = Focus())
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    Process();
+}
+
+bool Kit::HasFocus(vcl::TForm &form, const std::string &name)
+{
+    auto *control = dynamic_cast<vcl::TWinControl *>(form.FindComponent(name));
+    return control != nullptr && form.ActiveControl() == control;
+}
+
+std::string Kit::FocusedName(vcl::TForm &form)
+{
+    return form.ActiveControl() != nullptr ? form.ActiveControl()->Name() : std::string();
+}
+
+std::string Kit::ShownText(vcl::TForm &form, const std::string &name)
+{
+    auto &control = dynamic_cast<vcl::TWinControl &>(Find(form, name));
+    QWidget *w = control.Impl().widget;
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return FromQ(edit->text());
+    if (auto *memo = qobject_cast<QTextEdit *>(w))
+        return FromQ(memo->toPlainText());
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return FromQ(button->text());
+    return {};
+}
+
+vcl::TColor Kit::PixelAt(vcl::TForm &form, int x, int y)
+{
+    const QImage image = form.Window().grab(QRect(x, y, 1, 1)).toImage();
+    const QRgb p = image.pixel(0, 0);
+    return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+bool Kit::Grab(vcl::TForm &form, const std::string &path) { return form.Window().grab().save(ToQ(path)); }
+
+} // namespace kit

@@ -1,0 +1,101 @@
+#pragma once
+
+// Drives the programs' windows as a child would: real mouse and key events, real
+// message boxes answered with Enter, modal windows played through one after another.
+
+#include <vcl/vcl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct Message
+{
+    std::string kind; // "Information", "Error", "Warning", "Confirm", or "" for ShowMessage
+    std::string title;
+    std::string text;
+};
+
+enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Home, End };
+
+using FormAction = std::function<void(vcl::TForm &)>;
+
+class Kit
+{
+public:
+    Kit();
+    ~Kit();
+    Kit(const Kit &) = delete;
+    Kit &operator=(const Kit &) = delete;
+
+    // Windows.
+    void Show(vcl::TForm &form); // shows without modality and activates it
+    void Activate(vcl::TForm &form);
+    void CloseBox(vcl::TForm &form); // as the title-bar close box does
+
+    // The mouse on a control by name; (x, y) inside the control, its centre by default.
+    void Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft);
+    void ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft); // client coordinates
+    void Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft, int x = -1,
+               int y = -1);
+    void ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft);
+    void MoveOver(vcl::TForm &form, const std::string &name); // hover onto a control's centre
+    void MoveTo(vcl::TForm &form, int x, int y);              // client coordinates
+    // Presses on a control, moves by (dx, dy) in `steps` moves, releases there.
+    void Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps = 4);
+
+    // The keyboard, into the focused control.
+    void Type(const std::string &text);
+    void Press(Key key);
+    void Paste(const std::string &text);
+
+    // The pointer's screen position (what Mouse->CursorPos() reads).
+    void SetCursorPos(int x, int y);
+    // Screen position of a client-area point of a form.
+    vcl::TPoint ClientToScreen(vcl::TForm &form, int x, int y) const;
+
+    // Message boxes are answered with Enter as soon as they are up, and recorded.
+    std::vector<Message> messages;
+    // Runs while each box is up, before it is answered.
+    std::function<void(const Message &)> whileMessageShown;
+
+    // Actions for the next modal windows, one per window, run inside its loop. A modal
+    // window shown with no action left is closed with its close box.
+    void WhenShown(std::vector<FormAction> actions);
+    std::vector<std::string> shownCaptions; // captions of the modal windows, in order
+
+    // Sleeps are recorded instead of waited; sounds started are recorded by file name.
+    std::vector<unsigned> sleeps;
+    std::vector<std::string> sounds;
+    // The folder data files (sounds) are looked up in.
+    void SetDataDir(const std::string &dir);
+    // Lets the real waits happen again.
+    void RealSleep();
+
+    // What the child sees.
+    template<class T = vcl::TControl>
+    static T &Get(vcl::TForm &form, const std::string &name)
+    {
+        return dynamic_cast<T &>(Find(form, name));
+    }
+    static bool HasFocus(vcl::TForm &form, const std::string &name);
+    static std::string FocusedName(vcl::TForm &form);
+    // Text as shown by a windowed control (edit, memo lines joined with "\n", button caption).
+    static std::string ShownText(vcl::TForm &form, const std::string &name);
+    // The colour of a window pixel as painted now ($00BBGGRR), client coordinates.
+    static vcl::TColor PixelAt(vcl::TForm &form, int x, int y);
+    // A screenshot of a form's client area, written as PNG.
+    static bool Grab(vcl::TForm &form, const std::string &path);
+
+    // Handles waiting events.
+    static void Process();
+
+private:
+    static vcl::TControl &Find(vcl::TForm &form, const std::string &name);
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace kit

@@ -1,0 +1,191 @@
+#pragma once
+
+// Controls: what every control on a form has, and the two kinds of control.
+//
+// Graphic controls (labels, images, speed buttons, GIF holders) are drawn by their
+// form in creation order, later ones on top, and hit-tested top-down. Windowed
+// controls (edits, memos, buttons, radio groups) always lie above every graphic
+// control. The topmost visible control under the pointer gets a mouse event; a
+// hidden control gets none, and a visible one without handlers still swallows it.
+
+#include <vcl/classes.h>
+#include <vcl/graphics.h>
+
+namespace vcl {
+
+class TForm;
+
+namespace detail {
+struct WinImpl;
+class FormWindow;
+} // namespace detail
+
+struct TRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const TRect &, const TRect &) = default;
+};
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr TAlign alNone = TAlign::alNone;
+inline constexpr TAlign alTop = TAlign::alTop;
+inline constexpr TAlign alClient = TAlign::alClient;
+
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = unsigned;
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr TAlignment taLeftJustify = TAlignment::taLeftJustify;
+inline constexpr TAlignment taRightJustify = TAlignment::taRightJustify;
+inline constexpr TAlignment taCenter = TAlignment::taCenter;
+
+enum class TBorderStyle { bsNone, bsSingle, bsSizeable };
+inline constexpr TBorderStyle bsNone = TBorderStyle::bsNone;
+inline constexpr TBorderStyle bsSingle = TBorderStyle::bsSingle;
+inline constexpr TBorderStyle bsSizeable = TBorderStyle::bsSizeable;
+
+class TControl : public TComponent
+{
+public:
+    // The owner must be the form the control lies on.
+    explicit TControl(TComponent *owner);
+    ~TControl() override;
+
+    TForm *Form() const { return m_form; }
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetLeft(int left) { SetBounds(left, m_top, m_width, m_height); }
+    void SetTop(int top) { SetBounds(m_left, top, m_width, m_height); }
+    void SetWidth(int width) { SetBounds(m_left, m_top, width, m_height); }
+    void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
+    void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return {m_left, m_top, m_left + m_width, m_top + m_height}; }
+
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    TFont &Font() { return m_font; }
+    const TFont &Font() const { return m_font; }
+
+    // Caption of labels and buttons, text of edits: one property, as the programs use it.
+    const String &Caption() const { return m_caption; }
+    void SetCaption(const String &caption);
+
+    TAlign Align() const { return m_align; }
+    void SetAlign(TAlign align);
+    TAnchors Anchors() const { return m_anchors; }
+    void SetAnchors(TAnchors anchors) { m_anchors = anchors; }
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    // Whether the control is one of those the form draws itself.
+    virtual bool IsGraphic() const = 0;
+
+    // Hooks for the concrete controls.
+    virtual void BoundsChanged(const TRect &old);
+    virtual void VisibleChanged();
+    virtual void EnabledChanged() {}
+    virtual void ColorChanged();
+    virtual void FontChanged();
+    virtual void CaptionChanged();
+
+    // Design position relative to the right/bottom edges, for anchors.
+    void RememberAnchorDistances(int clientWidth, int clientHeight);
+    void ApplyAnchors(int clientWidth, int clientHeight);
+
+protected:
+    // Sets the bounds without the hooks (for autosizing inside a hook).
+    void StoreBounds(int left, int top, int width, int height);
+    void SetDefaultColor(TColor color) { m_color = color; }
+
+private:
+    TForm *m_form;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_rightGap = 0;
+    int m_bottomGap = 0;
+    bool m_visible = true;
+    bool m_enabled = true;
+    TColor m_color = clBtnFace;
+    TFont m_font;
+    String m_caption;
+    TAlign m_align = alNone;
+    TAnchors m_anchors = akLeft | akTop;
+};
+
+// A control that its form draws and hit-tests.
+class TGraphicControl : public TControl
+{
+public:
+    using TControl::TControl;
+    bool IsGraphic() const final { return true; }
+
+    // Draws the control into its own rectangle (origin at its top-left corner).
+    virtual void Paint(detail::PaintContext &context) const = 0;
+    // Whether a point inside the rectangle belongs to the control (all of it by default).
+    virtual bool HitTest(int x, int y) const;
+
+    // Asks the form to redraw the control's rectangle.
+    void Invalidate() const;
+
+    void BoundsChanged(const TRect &old) override;
+    void VisibleChanged() override;
+    void ColorChanged() override { Invalidate(); }
+    void FontChanged() override { Invalidate(); }
+    void CaptionChanged() override { Invalidate(); }
+};
+
+// A control that wraps a real window of its own.
+class TWinControl : public TControl
+{
+public:
+    explicit TWinControl(TComponent *owner);
+    ~TWinControl() override;
+    bool IsGraphic() const final { return false; }
+
+    void SetFocus();
+    bool Focused() const;
+    int TabOrder() const { return m_tabOrder; }
+    void SetTabOrder(int order) { m_tabOrder = order; }
+    bool TabStop() const { return m_tabStop; }
+    void SetTabStop(bool tabStop);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    void BoundsChanged(const TRect &old) override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+
+    detail::WinImpl &Impl() const { return *m_impl; }
+
+protected:
+    std::unique_ptr<detail::WinImpl> m_impl;
+
+private:
+    int m_tabOrder;
+    bool m_tabStop = true;
+};
+
+} // namespace vcl

@@ -1,0 +1,543 @@
+#include "private.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vcl {
+
+TApplication *Application = nullptr;
+namespace {
+TMouse theMouse;
+// Frame assumed for an outer size given before the window manager has framed the window.
+constexpr int kFrameSide = 4;
+constexpr int kTitleBar = 23;
+} // namespace
+TMouse *Mouse = &theMouse;
+
+namespace detail {
+
+TMouseButton ToButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+void ApplyLook()
+{
+    // One light look whatever the desktop theme, so text never turns white on yellow.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    const QColor face(240, 240, 240);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, face);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, Qt::gray);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, QColor(105, 105, 105));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    QApplication::setPalette(palette);
+}
+
+// ---- FormWindow
+
+FormWindow::FormWindow(TForm &owner) : QWidget(nullptr), form(owner)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TControl *FormWindow::ControlAt(QPoint point) const
+{
+    for (int i = form.ComponentCount() - 1; i >= 0; --i) {
+        auto *control = dynamic_cast<TGraphicControl *>(form.Components(i));
+        if (control != nullptr && control->Visible() && control->BoundsRect().Contains(point.x(), point.y()) &&
+            control->HitTest(point.x() - control->Left(), point.y() - control->Top()))
+            return control;
+    }
+    return nullptr;
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, ToQColor(form.Color()));
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TGraphicControl *>(form.Components(i));
+        if (control == nullptr || !control->Visible())
+            continue;
+        const QRect bounds = ToQRect(control->BoundsRect());
+        if (!bounds.intersects(dirty))
+            continue;
+        painter.save();
+        painter.setClipRect(bounds.intersected(dirty));
+        painter.translate(bounds.topLeft());
+        PaintContext context(painter, *this, QRect(QPoint(0, 0), bounds.size()));
+        control->Paint(context);
+        painter.restore();
+    }
+}
+
+void FormWindow::SetHover(TControl *control)
+{
+    if (control == m_hover)
+        return;
+    TControl *old = m_hover;
+    m_hover = control;
+    if (old != nullptr) {
+        if (auto *button = dynamic_cast<TSpeedButton *>(old))
+            button->SetHot(false);
+        if (old->OnMouseLeave)
+            old->OnMouseLeave(old);
+    }
+    if (control != nullptr) {
+        if (auto *button = dynamic_cast<TSpeedButton *>(control))
+            button->SetHot(true);
+        if (control->OnMouseEnter)
+            control->OnMouseEnter(control);
+    }
+}
+
+void FormWindow::Press(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const TMouseButton button = ToButton(event->button());
+    const TShiftState shift = ToShift(event->modifiers(), event->buttons()) |
+                              (event->type() == QEvent::MouseButtonDblClick ? TShiftState(ssDouble) : TShiftState(0));
+    TControl *control = m_capture != nullptr ? m_capture : ControlAt(p);
+    if (control == nullptr) {
+        if (form.OnMouseDown)
+            form.OnMouseDown(&form, button, shift, p.x(), p.y());
+        return;
+    }
+    m_capture = control;
+    if (auto *speed = dynamic_cast<TSpeedButton *>(control); speed != nullptr && button == mbLeft)
+        speed->SetDown(true);
+    if (control->OnMouseDown)
+        control->OnMouseDown(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
+}
+
+void FormWindow::mousePressEvent(QMouseEvent *event) { Press(event); }
+
+// A quick second click is a click like any other for a child.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent *event) { Press(event); }
+
+void FormWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const TShiftState shift = ToShift(event->modifiers(), event->buttons());
+    if (m_capture != nullptr) {
+        TControl *control = m_capture;
+        if (auto *speed = dynamic_cast<TSpeedButton *>(control))
+            speed->SetDown((event->buttons() & Qt::LeftButton) && control->BoundsRect().Contains(p.x(), p.y()));
+        if (control->OnMouseMove)
+            control->OnMouseMove(control, shift, p.x() - control->Left(), p.y() - control->Top());
+        return;
+    }
+    TControl *control = ControlAt(p);
+    SetHover(control);
+    if (control != nullptr) {
+        if (control->OnMouseMove)
+            control->OnMouseMove(control, shift, p.x() - control->Left(), p.y() - control->Top());
+    } else if (form.OnMouseMove) {
+        form.OnMouseMove(&form, shift, p.x(), p.y());
+    }
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const TMouseButton button = ToButton(event->button());
+    const TShiftState shift = ToShift(event->modifiers(), event->buttons());
+    TControl *control = m_capture;
+    if (event->buttons() == Qt::NoButton)
+        m_capture = nullptr;
+    if (control == nullptr) {
+        if (form.OnMouseUp)
+            form.OnMouseUp(&form, button, shift, p.x(), p.y());
+        if (button == mbLeft && form.OnClick)
+            form.OnClick(&form);
+        return;
+    }
+    if (auto *speed = dynamic_cast<TSpeedButton *>(control))
+        speed->SetDown(false);
+    // The click comes first, then the release, and only for the left button over the control.
+    if (button == mbLeft && control->Visible() && control->BoundsRect().Contains(p.x(), p.y()) && control->OnClick)
+        control->OnClick(control);
+    if (control->OnMouseUp)
+        control->OnMouseUp(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
+    if (m_capture == nullptr)
+        SetHover(rect().contains(p) ? ControlAt(p) : nullptr);
+}
+
+void FormWindow::leaveEvent(QEvent *event)
+{
+    if (m_capture == nullptr)
+        SetHover(nullptr);
+    QWidget::leaveEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QWidget::closeEvent(event);
+    form.Close();
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    form.Realign();
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        m_capture = nullptr;
+        m_hover = nullptr;
+        if (!loops.empty())
+            loops.back()->exit(0);
+    }
+    return QWidget::event(event);
+}
+
+} // namespace detail
+
+// ---- TForm
+
+TForm::TForm() : TComponent(nullptr), m_window(std::make_unique<detail::FormWindow>(*this))
+{
+    m_font.Set("MS Sans Serif", 11);
+    m_font.SetOnChange([this] { m_window->update(); });
+    m_window->resize(m_clientWidth, m_clientHeight);
+    SetBorderStyle(bsSizeable);
+}
+
+TForm::~TForm()
+{
+    m_activeControl = nullptr;
+    for (QEventLoop *loop : m_window->loops)
+        loop->exit(0);
+    m_window->hide();
+    m_font.SetOnChange({});
+}
+
+void TForm::SetCaption(const String &caption)
+{
+    m_caption = caption;
+    m_window->setWindowTitle(detail::ToQ(caption));
+}
+
+int TForm::Left() const { return m_window->pos().x(); }
+int TForm::Top() const { return m_window->pos().y(); }
+
+void TForm::SetPosition(int left, int top) { m_window->move(left, top); }
+
+int TForm::Width() const
+{
+    if (m_window->isVisible())
+        return m_window->frameGeometry().width();
+    return m_clientWidth + 2 * kFrameSide;
+}
+
+int TForm::Height() const
+{
+    if (m_window->isVisible())
+        return m_window->frameGeometry().height();
+    return m_clientHeight + kTitleBar + 2 * kFrameSide;
+}
+
+void TForm::SetOuterSize(int width, int height)
+{
+    SetClientSize(width - 2 * kFrameSide, height - kTitleBar - 2 * kFrameSide);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    m_clientWidth = width;
+    m_clientHeight = height;
+    if (m_borderStyle == bsSizeable) {
+        m_window->setMinimumSize(0, 0);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_window->resize(width, height);
+    } else {
+        m_window->setFixedSize(width, height);
+    }
+    Realign();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style)
+{
+    m_borderStyle = style;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (style == bsSizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool visible = m_window->isVisible();
+    m_window->setWindowFlags(flags);
+    SetClientSize(m_clientWidth, m_clientHeight);
+    if (visible)
+        m_window->show();
+}
+
+void TForm::SetColor(TColor color)
+{
+    m_color = color;
+    m_window->update();
+}
+
+bool TForm::Visible() const { return m_window->isVisible(); }
+
+void TForm::SetVisible(bool visible)
+{
+    if (visible == Visible())
+        return;
+    if (!visible) {
+        m_window->hide();
+        return;
+    }
+    if (!m_everShown && m_position == poScreenCenter) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            m_window->move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (!m_everShown) {
+        m_everShown = true;
+        // The first showing puts the focus on the first control in tab order.
+        TWinControl *first = nullptr;
+        for (int i = 0; i < ComponentCount(); ++i) {
+            auto *control = dynamic_cast<TWinControl *>(Components(i));
+            if (control != nullptr && control->Visible() && control->Enabled() && control->TabStop() &&
+                (first == nullptr || control->TabOrder() < first->TabOrder()))
+                first = control;
+        }
+        if (first != nullptr)
+            first->SetFocus();
+    } else if (m_activeControl != nullptr && m_activeControl->Impl().widget) {
+        m_activeControl->Impl().widget->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+int TForm::ShowModal()
+{
+    if (m_modalDepth > 0 || Visible())
+        return 0;
+    m_window->setWindowModality(Qt::ApplicationModal);
+    ++m_modalDepth;
+    SetVisible(true);
+    if (OnActivate && Visible())
+        OnActivate(this);
+    if (Visible()) {
+        QEventLoop loop;
+        m_window->loops.push_back(&loop);
+        loop.exec(QEventLoop::DialogExec);
+        m_window->loops.pop_back();
+    }
+    --m_modalDepth;
+    m_window->setWindowModality(Qt::NonModal);
+    return 2;
+}
+
+void TForm::Close()
+{
+    m_window->hide();
+    if (Application != nullptr && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::Created()
+{
+    // Windowed controls take the focus in their tab order.
+    std::vector<TWinControl *> windowed;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i)))
+            windowed.push_back(control);
+    std::stable_sort(windowed.begin(), windowed.end(),
+                     [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < windowed.size(); ++i)
+        if (windowed[i - 1]->Impl().widget && windowed[i]->Impl().widget)
+            QWidget::setTabOrder(windowed[i - 1]->Impl().widget, windowed[i]->Impl().widget);
+    Realign();
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TControl *>(Components(i)))
+            control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::Realign()
+{
+    if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
+        m_clientWidth = m_window->width();
+        m_clientHeight = m_window->height();
+    }
+    int top = 0;
+    int bottom = m_clientHeight;
+    std::vector<TControl *> clients;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TControl *>(Components(i));
+        if (control == nullptr)
+            continue;
+        switch (control->Align()) {
+        case TAlign::alTop:
+            control->SetBounds(0, top, m_clientWidth, control->Height());
+            top += control->Height();
+            break;
+        case TAlign::alBottom:
+            bottom -= control->Height();
+            control->SetBounds(0, bottom, m_clientWidth, control->Height());
+            break;
+        case TAlign::alClient: clients.push_back(control); break;
+        case TAlign::alNone: control->ApplyAnchors(m_clientWidth, m_clientHeight); break;
+        default: break;
+        }
+    }
+    for (TControl *control : clients)
+        control->SetBounds(0, top, m_clientWidth, std::max(0, bottom - top));
+}
+
+void TForm::FocusMoved(TWinControl *control, bool byLeftClick)
+{
+    if (control == m_activeControl)
+        return;
+    TWinControl *old = m_activeControl;
+    m_activeControl = control;
+    if (old != nullptr && old->OnExit)
+        old->OnExit(old);
+    if (control->OnEnter)
+        control->OnEnter(control);
+    if (!byLeftClick)
+        if (auto *edit = dynamic_cast<TEdit *>(control))
+            edit->SelectAll();
+}
+
+void TForm::InvalidateRect(const TRect &rect)
+{
+    if (rect.right > rect.left && rect.bottom > rect.top)
+        m_window->update(detail::ToQRect(rect));
+}
+
+// ---- TApplication
+
+struct TApplication::QtApp
+{
+    int argc = 1;
+    char name[16] = "vcl";
+    char *argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+TApplication::TApplication(int &argc, char **argv) : m_qt(std::make_unique<QtApp>())
+{
+    if (QApplication::instance() == nullptr)
+        m_qt->app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::ApplyLook();
+    Application = this;
+}
+
+TApplication::TApplication() : m_qt(std::make_unique<QtApp>())
+{
+    if (QApplication::instance() == nullptr)
+        m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::ApplyLook();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    while (!m_forms.empty())
+        m_forms.pop_back();
+    if (Application == this)
+        Application = nullptr;
+}
+
+String TApplication::Title() const
+{
+    if (!m_title.empty())
+        return m_title;
+    return detail::FromQ(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) { m_forms.push_back(std::move(form)); }
+
+TForm &TApplication::MissingForm() const { throw std::logic_error("no such form has been created"); }
+
+int TApplication::Run()
+{
+    if (m_terminated || m_forms.empty())
+        return 0;
+    m_forms.front()->Show();
+    m_running = true;
+    const int code = QApplication::exec();
+    m_running = false;
+    return code;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TApplication::Terminate()
+{
+    m_terminated = true;
+    // Only a running loop may be told to quit: outside one Qt would keep the request.
+    if (m_running)
+        QCoreApplication::exit(0);
+}
+
+TPoint TMouse::CursorPos() const
+{
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+} // namespace vcl

@@ -1,0 +1,236 @@
+#include "private.h"
+
+#include <QFontMetrics>
+
+namespace vcl {
+
+namespace {
+
+// The fixed light look's system colours, as $00BBGGRR.
+TColor SystemColor(TColor color)
+{
+    switch (color & 0xFF) {
+    case 0x05: return clWhite;            // window background
+    case 0x08: return clBlack;            // window text
+    case 0x0F: return RGB(240, 240, 240); // button face
+    case 0x12: return clBlack;            // button text
+    default: return RGB(240, 240, 240);
+    }
+}
+
+QString FaceFor(const String &name)
+{
+    if (name == "Times New Roman")
+        return QStringLiteral("Liberation Serif");
+    if (name == "Courier New")
+        return QStringLiteral("Liberation Mono");
+    // Arial, MS Sans Serif and anything else: a sans serif with Cyrillic.
+    return QStringLiteral("Liberation Sans");
+}
+
+} // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if ((color & 0xFF000000u) == 0xFF000000u)
+        return SystemColor(color);
+    return color & 0x00FFFFFFu;
+}
+
+void TFont::SetName(const String &name)
+{
+    m_name = name;
+    Changed();
+}
+void TFont::SetHeight(int pixels)
+{
+    m_height = pixels;
+    Changed();
+}
+void TFont::SetStyle(TFontStyles style)
+{
+    m_style = style;
+    Changed();
+}
+void TFont::SetColor(TColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    Changed();
+}
+void TFont::Set(const String &name, int height, TFontStyles style, TColor color)
+{
+    m_name = name;
+    m_height = height;
+    m_style = style;
+    m_color = color;
+    Changed();
+}
+void TFont::Assign(const TFont &other) { Set(other.m_name, other.m_height, other.m_style, other.m_color); }
+void TFont::Changed()
+{
+    if (m_onChange)
+        m_onChange();
+}
+
+namespace detail {
+
+QColor ToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return {int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)};
+}
+
+QFont ToQFont(const TFont &font)
+{
+    QFont q(FaceFor(font.Name()));
+    q.setPixelSize(font.Height() > 0 ? font.Height() : 1);
+    q.setBold(font.Style() & fsBold);
+    q.setItalic(font.Style() & fsItalic);
+    q.setUnderline(font.Style() & fsUnderline);
+    q.setStrikeOut(font.Style() & fsStrikeOut);
+    // Whole-pixel advances, so fixed-pitch text lines up with the boxes laid over it.
+    q.setHintingPreference(QFont::PreferFullHinting);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    return q;
+}
+
+void PictureData::Reset(QImage newImage)
+{
+    image = std::move(newImage);
+    Touch();
+}
+
+void PictureData::Touch()
+{
+    plain = QPixmap();
+    keyed = QPixmap();
+    scaled = QPixmap();
+}
+
+const QPixmap &PictureData::Plain() const
+{
+    if (plain.isNull() && !image.isNull())
+        plain = QPixmap::fromImage(image);
+    return plain;
+}
+
+const QPixmap &PictureData::Keyed() const
+{
+    if (keyed.isNull() && !image.isNull()) {
+        QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = argb.pixel(0, argb.height() - 1) | 0xFF000000u;
+        for (int y = 0; y < argb.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if ((line[x] | 0xFF000000u) == key || qAlpha(line[x]) == 0)
+                    line[x] = 0;
+        }
+        keyed = QPixmap::fromImage(argb);
+    }
+    return keyed;
+}
+
+const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
+{
+    if (scaled.isNull() || scaled.size() != size || scaledKeyed != transparent) {
+        const QPixmap &source = transparent ? Keyed() : Plain();
+        scaled = source.isNull() ? QPixmap()
+                                 : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledKeyed = transparent;
+    }
+    return scaled;
+}
+
+} // namespace detail
+
+TPicture::TPicture() : m_data(std::make_unique<detail::PictureData>()) {}
+TPicture::~TPicture() = default;
+
+bool TPicture::LoadFromResource(const String &name)
+{
+    QImage image(QStringLiteral(":/") + detail::ToQ(name));
+    m_data->Reset(image);
+    Changed();
+    return !image.isNull();
+}
+
+bool TPicture::Empty() const { return m_data->image.isNull(); }
+int TPicture::Width() const { return m_data->image.width(); }
+int TPicture::Height() const { return m_data->image.height(); }
+
+TColor TPicture::Pixel(int x, int y) const
+{
+    const QImage &image = m_data->image;
+    if (!image.valid(x, y) || qAlpha(image.pixel(x, y)) == 0)
+        return clWhite;
+    const QRgb p = image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void TPicture::Changed()
+{
+    if (m_onChange)
+        m_onChange();
+}
+
+TCanvas::TCanvas(TPicture &picture, std::function<std::pair<int, int>()> sizeForEmpty)
+    : m_picture(picture), m_sizeForEmpty(std::move(sizeForEmpty))
+{
+    m_font.Set("MS Sans Serif", 11);
+}
+
+void TCanvas::EnsureBitmap()
+{
+    auto &data = m_picture.Data();
+    if (!data.image.isNull()) {
+        if (data.image.format() != QImage::Format_RGB32 && data.image.format() != QImage::Format_ARGB32)
+            data.image = data.image.convertToFormat(QImage::Format_ARGB32);
+        return;
+    }
+    const auto [w, h] = m_sizeForEmpty();
+    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    data.Reset(image);
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    EnsureBitmap();
+    {
+        QPainter painter(&m_picture.Data().image);
+        painter.setPen(QPen(detail::ToQColor(m_penColor), 1));
+        painter.drawLine(m_x, m_y, x, y);
+    }
+    m_x = x;
+    m_y = y;
+    m_picture.Data().Touch();
+    m_picture.Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const String &text)
+{
+    EnsureBitmap();
+    {
+        QPainter painter(&m_picture.Data().image);
+        const QFont font = detail::ToQFont(m_font);
+        const QFontMetrics metrics(font);
+        const QRect box(x, y, metrics.horizontalAdvance(detail::ToQ(text)), metrics.height());
+        painter.fillRect(box, Qt::white);
+        painter.setFont(font);
+        painter.setPen(detail::ToQColor(m_font.Color()));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, detail::ToQ(text));
+        m_x = box.right() + 1;
+    }
+    m_picture.Data().Touch();
+    m_picture.Changed();
+}
+
+} // namespace vcl

@@ -1,0 +1,111 @@
+#pragma once
+
+// What the library's sources share. Qt is spoken here and in the .cpp files only.
+
+#include <vcl/vcl.h>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+
+namespace vcl::detail {
+
+inline QString ToQ(const String &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+inline String FromQ(const QString &text) { return text.toStdString(); }
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont &font);
+inline QRect ToQRect(const TRect &r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// A loaded picture and the pixmaps drawn from it, made once and kept.
+struct PictureData
+{
+    QImage image;
+    mutable QPixmap plain;
+    mutable QPixmap keyed; // bottom-left colour made transparent
+    mutable QPixmap scaled;
+    mutable bool scaledKeyed = false;
+
+    void Reset(QImage newImage);
+    void Touch(); // the image was drawn on: drop the pixmaps
+    const QPixmap &Plain() const;
+    const QPixmap &Keyed() const;
+    const QPixmap &Scaled(QSize size, bool transparent) const;
+};
+
+// What a graphic control draws with: the painter is translated to the control's
+// top-left corner and clipped to its rectangle.
+class PaintContext
+{
+public:
+    PaintContext(QPainter &p, QWidget &w, QRect r) : painter(p), widget(w), rect(r) {}
+    QPainter &painter;
+    QWidget &widget;
+    QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
+};
+
+// The Qt widget behind a windowed control.
+struct WinImpl
+{
+    QPointer<QWidget> widget;
+};
+
+// The Qt window of a form: it paints the graphic controls and routes the mouse.
+class FormWindow : public QWidget
+{
+public:
+    explicit FormWindow(TForm &form);
+
+    TForm &form;
+    std::vector<QEventLoop *> loops;
+
+    TControl *ControlAt(QPoint point) const;
+    TControl *Hover() const { return m_hover; }
+    // The control holding the mouse between a press and its release.
+    TControl *Capture() const { return m_capture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void SetHover(TControl *control);
+    void Press(QMouseEvent *event);
+
+    TControl *m_hover = nullptr;
+    TControl *m_capture = nullptr;
+};
+
+TMouseButton ToButton(Qt::MouseButton button);
+TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+// Seams for the test kit: where time, sound and data are taken from.
+struct Hooks
+{
+    std::function<void(unsigned)> sleep;           // replaces the blocking wait
+    std::function<void(const String &)> soundPlayed; // told of every sound started
+    String dataDir;                                 // replaces the program's data directory
+};
+Hooks &TestHooks();
+
+// Applies the fixed light look to the running Qt application.
+void ApplyLook();
+
+} // namespace vcl::detail

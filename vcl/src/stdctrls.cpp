@@ -1,0 +1,368 @@
+#include "private.h"
+#include "winwidgets.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace vcl {
+
+using detail::FromQ;
+using detail::ToQ;
+
+// ---- TLabel
+
+TLabel::TLabel(TComponent *owner) : TGraphicControl(owner) { AdjustSize(); }
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    m_alignment = alignment;
+    Invalidate();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    Invalidate();
+}
+
+void TLabel::CaptionChanged()
+{
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::FontChanged()
+{
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!m_autoSize || Align() != alNone)
+        return;
+    const QFontMetrics metrics(detail::ToQFont(Font()));
+    const QString text = Caption().empty() ? QStringLiteral(" ") : ToQ(Caption());
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    if (width == Width() && height == Height())
+        return;
+    const TRect old = BoundsRect();
+    StoreBounds(Left(), Top(), width, height);
+    TGraphicControl::BoundsChanged(old);
+}
+
+void TLabel::Paint(detail::PaintContext &context) const
+{
+    QPainter &painter = context.painter;
+    if (!m_transparent)
+        painter.fillRect(context.rect, detail::ToQColor(Color()));
+    if (Caption().empty())
+        return;
+    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    flags |= m_alignment == taCenter         ? Qt::AlignHCenter
+             : m_alignment == taRightJustify ? Qt::AlignRight
+                                             : Qt::AlignLeft;
+    painter.setFont(detail::ToQFont(Font()));
+    painter.setPen(detail::ToQColor(Font().Color()));
+    painter.drawText(context.rect, flags, ToQ(Caption()));
+}
+
+// ---- TEdit
+
+namespace {
+
+QLineEdit *LineEdit(const TWinControl &control)
+{
+    return static_cast<QLineEdit *>(control.Impl().widget.data());
+}
+
+void SetColors(QWidget *widget, const TControl &control, QPalette::ColorRole background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(background, detail::ToQColor(control.Color()));
+    palette.setColor(QPalette::Text, detail::ToQColor(control.Font().Color()));
+    palette.setColor(QPalette::ButtonText, detail::ToQColor(control.Font().Color()));
+    palette.setColor(QPalette::WindowText, detail::ToQColor(control.Font().Color()));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TEdit::TEdit(TComponent *owner) : TWinControl(owner)
+{
+    SetDefaultColor(clWindow);
+    auto *edit = new detail::EditWidget(*this);
+    m_impl->widget = edit;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
+    ColorChanged();
+    FontChanged();
+}
+
+TEdit::~TEdit()
+{
+    if (QWidget *w = m_impl->widget)
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+}
+
+String TEdit::Text() const { return FromQ(LineEdit(*this)->text()); }
+void TEdit::SetText(const String &text) { LineEdit(*this)->setText(ToQ(text)); }
+void TEdit::SelectAll() { LineEdit(*this)->selectAll(); }
+bool TEdit::ReadOnly() const { return LineEdit(*this)->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { LineEdit(*this)->setReadOnly(readOnly); }
+void TEdit::ColorChanged() { SetColors(m_impl->widget, *this, QPalette::Base); }
+void TEdit::FontChanged()
+{
+    m_impl->widget->setFont(detail::ToQFont(Font()));
+    ColorChanged();
+}
+
+// ---- TMemo
+
+namespace {
+
+QTextEdit *TextEdit(const TMemo &memo) { return static_cast<QTextEdit *>(memo.Impl().widget.data()); }
+
+Qt::Alignment ToQAlignment(TAlignment alignment)
+{
+    switch (alignment) {
+    case taCenter: return Qt::AlignHCenter;
+    case taRightJustify: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void AlignAll(QTextEdit *edit, TAlignment alignment)
+{
+    QTextCursor cursor(edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(ToQAlignment(alignment));
+    cursor.mergeBlockFormat(format);
+}
+
+} // namespace
+
+int TMemoLines::Count() const
+{
+    const QTextDocument *doc = TextEdit(m_memo)->document();
+    return doc->isEmpty() ? 0 : doc->blockCount();
+}
+
+String TMemoLines::Get(int index) const
+{
+    return FromQ(TextEdit(m_memo)->document()->findBlockByNumber(index).text());
+}
+
+void TMemoLines::Add(const String &line)
+{
+    QTextEdit *edit = TextEdit(m_memo);
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!edit->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(ToQ(line));
+    AlignAll(edit, m_memo.Alignment());
+}
+
+void TMemoLines::Clear() { TextEdit(m_memo)->clear(); }
+
+TMemo::TMemo(TComponent *owner) : TWinControl(owner), m_lines(*this)
+{
+    SetDefaultColor(clWindow);
+    auto *edit = new detail::MemoWidget(*this);
+    m_impl->widget = edit;
+    edit->setAcceptRichText(false);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->document()->setDocumentMargin(2);
+    edit->setFrameShape(QFrame::StyledPanel);
+    ColorChanged();
+    FontChanged();
+}
+
+TMemo::~TMemo() = default;
+
+void TMemo::SetAlignment(TAlignment alignment)
+{
+    m_alignment = alignment;
+    AlignAll(TextEdit(*this), alignment);
+}
+
+void TMemo::SetBorderStyle(TBorderStyle style)
+{
+    m_borderStyle = style;
+    TextEdit(*this)->setFrameShape(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    TextEdit(*this)->setReadOnly(readOnly);
+}
+
+void TMemo::SetWordWrap(bool wordWrap)
+{
+    m_wordWrap = wordWrap;
+    TextEdit(*this)->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::ColorChanged()
+{
+    QWidget *edit = m_impl->widget;
+    SetColors(edit, *this, QPalette::Base);
+    TextEdit(*this)->viewport()->update();
+}
+
+void TMemo::FontChanged()
+{
+    QTextEdit *edit = TextEdit(*this);
+    const QFont font = detail::ToQFont(Font());
+    if (edit->font() != font) {
+        edit->setFont(font);
+        edit->document()->setDefaultFont(font);
+    }
+    ColorChanged();
+}
+
+// ---- TButton
+
+namespace {
+QPushButton *PushButton(const TButton &button)
+{
+    return static_cast<QPushButton *>(button.Impl().widget.data());
+}
+} // namespace
+
+TButton::TButton(TComponent *owner) : TWinControl(owner)
+{
+    auto *button = new detail::ButtonWidget(*this);
+    m_impl->widget = button;
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+    FontChanged();
+}
+
+TButton::~TButton()
+{
+    if (QWidget *w = m_impl->widget)
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+}
+
+void TButton::CaptionChanged() { PushButton(*this)->setText(ToQ(Caption())); }
+void TButton::FontChanged()
+{
+    m_impl->widget->setFont(detail::ToQFont(Font()));
+    QPalette palette = m_impl->widget->palette();
+    palette.setColor(QPalette::ButtonText, detail::ToQColor(Font().Color()));
+    m_impl->widget->setPalette(palette);
+}
+void TButton::Click()
+{
+    if (Visible() && Enabled())
+        PushButton(*this)->click();
+}
+
+// ---- TRadioGroup
+
+namespace {
+
+QGroupBox *GroupBox(const TRadioGroup &group)
+{
+    return static_cast<QGroupBox *>(group.Impl().widget.data());
+}
+
+QButtonGroup *Buttons(const TRadioGroup &group)
+{
+    return GroupBox(group)->findChild<QButtonGroup *>();
+}
+
+} // namespace
+
+int TRadioItems::Count() const { return int(Buttons(m_group)->buttons().size()); }
+
+String TRadioItems::Get(int index) const
+{
+    QAbstractButton *button = Buttons(m_group)->button(index);
+    return button != nullptr ? FromQ(button->text()) : String();
+}
+
+void TRadioItems::Add(const String &line)
+{
+    QGroupBox *box = GroupBox(m_group);
+    auto *radio = new QRadioButton(ToQ(line), box);
+    radio->setFont(box->font());
+    radio->installEventFilter(box);
+    radio->setContextMenuPolicy(Qt::NoContextMenu);
+    Buttons(m_group)->addButton(radio, Count());
+    box->layout()->addWidget(radio);
+}
+
+void TRadioItems::Clear()
+{
+    for (QAbstractButton *button : Buttons(m_group)->buttons()) {
+        Buttons(m_group)->removeButton(button);
+        delete button;
+    }
+}
+
+TRadioGroup::TRadioGroup(TComponent *owner) : TWinControl(owner), m_items(*this)
+{
+    auto *box = new detail::GroupWidget(*this);
+    m_impl->widget = box;
+    new QButtonGroup(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 4, 4, 4);
+    layout->setSpacing(0);
+    FontChanged();
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+int TRadioGroup::ItemIndex() const { return Buttons(*this)->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    QButtonGroup *buttons = Buttons(*this);
+    if (QAbstractButton *button = buttons->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    buttons->setExclusive(false);
+    for (QAbstractButton *button : buttons->buttons())
+        button->setChecked(false);
+    buttons->setExclusive(true);
+}
+
+void TRadioGroup::CaptionChanged() { GroupBox(*this)->setTitle(ToQ(Caption())); }
+
+void TRadioGroup::FontChanged()
+{
+    QGroupBox *box = GroupBox(*this);
+    box->setFont(detail::ToQFont(Font()));
+    for (QAbstractButton *button : Buttons(*this)->buttons())
+        button->setFont(box->font());
+}
+
+void TRadioGroup::BoundsChanged(const TRect &old) { TWinControl::BoundsChanged(old); }
+
+} // namespace vcl
