@@ -1,0 +1,30 @@
+# Shared by run.sh and test.sh: installs what is missing, then configures and builds.
+# shellcheck shell=bash
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${BUILD_DIR:-$root/build}"
+
+build_packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev fonts-liberation2)
+test_packages=(xvfb xauth openbox xdotool)
+
+# Installs the Debian packages of the list that are not installed yet.
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2> /dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures (once) and builds everything, tests included unless told otherwise.
+build_all() {
+  local tests="${1:-ON}"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEECHGAMES_TESTS="$tests" > /dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
