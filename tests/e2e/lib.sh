@@ -74,7 +74,8 @@ click_at() {
 
 # Types Cyrillic text into the focused control.
 type_text() {
-  xdotool type --delay 30 "$1"
+  # xdotool maps each Cyrillic letter onto a spare key first; slowly, so no letter is lost.
+  xdotool type --delay 150 "$1"
   sleep 0.1
 }
 
@@ -87,8 +88,9 @@ key() {
 answer_box() {
   local title="$1" id
   id=$(wait_window "$title")
-  xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
-  xdotool key --window "$id" Return
+  # The box is modal and takes the focus itself; Enter goes to it.
+  sleep 0.3
+  xdotool key Return
   wait_gone "$title"
 }
 

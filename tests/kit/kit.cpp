@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QCursor>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -42,6 +43,13 @@ std::string KindOf(const QMessageBox &box)
     case QMessageBox::Question: return "Confirm";
     default: return "";
     }
+}
+
+// The window system gives no mouse input to a window that a modal one blocks.
+bool BlockedByModal(const QWidget &window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != &window && !modal->isAncestorOf(&window);
 }
 
 QWidget *Focus()
@@ -94,7 +102,14 @@ struct Kit::Impl : QObject
             }
             QPointer<QWidget> guard(window);
             QTimer::singleShot(0, window, [guard, &form, action] {
-                if (!guard)
+                if (!guard || !guard->isVisible())
+                    return; // closed before its turn, e.g. from its own OnActivate
+                // The window system activates a window it shows before the child can act in it.
+                if (QApplication::activeWindow() != guard) {
+                    guard->activateWindow();
+                    (void)QTest::qWaitForWindowActive(guard.data(), 1000);
+                }
+                if (!guard || !guard->isVisible())
                     return;
                 if (action)
                     action(form);
@@ -110,7 +125,11 @@ Kit::Kit() : m_impl(std::make_unique<Impl>(*this))
 {
     qApp->installEventFilter(m_impl.get());
     auto &hooks = vcl::detail::TestHooks();
-    hooks.sleep = [this](unsigned ms) { sleeps.push_back(ms); };
+    hooks.sleep = [this](unsigned ms) {
+        sleeps.push_back(ms);
+        if (whileSleeping)
+            whileSleeping(ms);
+    };
     hooks.soundPlayed = [this](const std::string &file) { sounds.push_back(file); };
 }
 
@@ -175,11 +194,41 @@ void Kit::SetCursorPos(int x, int y)
     Process();
 }
 
+void Kit::ClickWithPointerAt(vcl::TForm &form, int x, int y, vcl::TPoint pointer)
+{
+    QCursor::setPos(pointer.x, pointer.y);
+    Process();
+    const QPoint p(x, y);
+    QWidget &window = form.Window();
+    QWidget *target = window.childAt(p);
+    if (target == nullptr)
+        target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, p));
+    Process();
+}
+
+void Kit::PostClickAt(vcl::TForm &form, int x, int y)
+{
+    QWidget &window = form.Window();
+    QWidget *target = window.childAt(QPoint(x, y));
+    if (target == nullptr)
+        target = &window;
+    const QPoint local = target->mapFrom(&window, QPoint(x, y));
+    const QPoint global = target->mapToGlobal(local);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
 void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 {
     QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
     const QPoint p(x, y);
     QCursor::setPos(window.mapToGlobal(p));
+    Process(); // the pointer arrives (a hover move) before the button goes down
     QWidget *target = window.childAt(p);
     if (target == nullptr)
         target = &window;
@@ -198,14 +247,20 @@ void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton but
     const vcl::TControl &control = Find(form, name);
     const QPoint p(control.Left() + (x < 0 ? control.Width() / 2 : x),
                    control.Top() + (y < 0 ? control.Height() / 2 : y));
+    if (BlockedByModal(form.Window()))
+        return;
     QCursor::setPos(form.Window().mapToGlobal(p));
+    Process();
     QTest::mousePress(&form.Window(), ToQt(button), {}, p);
     Process();
 }
 
 void Kit::ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 {
+    if (BlockedByModal(form.Window()))
+        return;
     QCursor::setPos(form.Window().mapToGlobal(QPoint(x, y)));
+    Process();
     QTest::mouseRelease(&form.Window(), ToQt(button), {}, QPoint(x, y));
     Process();
 }
@@ -213,6 +268,8 @@ void Kit::ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 void Kit::MoveTo(vcl::TForm &form, int x, int y)
 {
     QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
     QCursor::setPos(window.mapToGlobal(QPoint(x, y)));
     QWidget *target = window.childAt(QPoint(x, y));
     if (target == nullptr)
@@ -232,6 +289,8 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
     const vcl::TControl &control = Find(form, name);
     const QPoint start(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
     QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
     QTest::mousePress(&window, Qt::LeftButton, {}, start);
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = start + QPoint(dx * i / steps, dy * i / steps);
@@ -245,13 +304,15 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
 void Kit::Type(const std::string &text)
 {
     // Cyrillic through QTest::keyClicks trips an assertion in Qt 6.4: one event a character.
-    for (const QChar c : ToQ(text)) {
+    // A character outside the BMP (an emoji) is one key with both halves of its text.
+    for (const char32_t code : ToQ(text).toUcs4()) {
         QWidget *target = Focus();
         if (target == nullptr)
             return;
-        const int key = c.toUpper().unicode();
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), QString(c), Qt::NoModifier);
+        const QString c = QString::fromUcs4(&code, 1);
+        const int key = c.size() == 1 ? c.toUpper().at(0).unicode() : int(Qt::Key_unknown);
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), c, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), c, Qt::NoModifier);
         Process();
     }
 }

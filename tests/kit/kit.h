@@ -36,6 +36,7 @@ public:
     void CloseBox(vcl::TForm &form); // as the title-bar close box does
 
     // The mouse on a control by name; (x, y) inside the control, its centre by default.
+    // A window behind a modal one gets none of it, as with the window system.
     void Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft);
     void ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft); // client coordinates
     void Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft, int x = -1,
@@ -53,6 +54,12 @@ public:
 
     // The pointer's screen position (what Mouse->CursorPos() reads).
     void SetCursorPos(int x, int y);
+    // A left click at a client point while the pointer reads the screen point `pointer`,
+    // as when the pointer has moved on by the time the click is handled.
+    void ClickWithPointerAt(vcl::TForm &form, int x, int y, vcl::TPoint pointer);
+    // Queues a left click at a client point, leaving the pointer as it is: it is handled
+    // when messages are next processed, as a click made while the program was busy.
+    void PostClickAt(vcl::TForm &form, int x, int y);
     // Screen position of a client-area point of a form.
     vcl::TPoint ClientToScreen(vcl::TForm &form, int x, int y) const;
 
@@ -68,6 +75,8 @@ public:
 
     // Sleeps are recorded instead of waited; sounds started are recorded by file name.
     std::vector<unsigned> sleeps;
+    // Runs at each recorded sleep, after it is recorded (input made during a wait).
+    std::function<void(unsigned)> whileSleeping;
     std::vector<std::string> sounds;
     // The folder data files (sounds) are looked up in.
     void SetDataDir(const std::string &dir);

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +19,8 @@ namespace vcl {
 TApplication *Application = nullptr;
 namespace {
 TMouse theMouse;
-// Frame assumed for an outer size given before the window manager has framed the window.
+// Frame assumed for an outer size given before the window manager has framed the window:
+// 4 px at the sides and the bottom, 23 px for the title bar with the top border.
 constexpr int kFrameSide = 4;
 constexpr int kTitleBar = 23;
 } // namespace
@@ -198,10 +200,11 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     if (event->buttons() == Qt::NoButton)
         m_capture = nullptr;
     if (control == nullptr) {
-        if (form.OnMouseUp)
-            form.OnMouseUp(&form, button, shift, p.x(), p.y());
+        // As on a control: the click first, then the release.
         if (button == mbLeft && form.OnClick)
             form.OnClick(&form);
+        if (form.OnMouseUp)
+            form.OnMouseUp(&form, button, shift, p.x(), p.y());
         return;
     }
     if (auto *speed = dynamic_cast<TSpeedButton *>(control))
@@ -289,12 +292,12 @@ int TForm::Height() const
 {
     if (m_window->isVisible())
         return m_window->frameGeometry().height();
-    return m_clientHeight + kTitleBar + 2 * kFrameSide;
+    return m_clientHeight + kTitleBar + kFrameSide;
 }
 
 void TForm::SetOuterSize(int width, int height)
 {
-    SetClientSize(width - 2 * kFrameSide, height - kTitleBar - 2 * kFrameSide);
+    SetClientSize(width - 2 * kFrameSide, height - kTitleBar - kFrameSide);
 }
 
 void TForm::SetClientSize(int width, int height)
@@ -344,7 +347,12 @@ void TForm::SetVisible(bool visible)
     if (!m_everShown && m_position == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            m_window->move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+            // The platform's frame where it is known before showing, else the assumed one.
+            (void)m_window->winId();
+            const QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+            const int width = frame.isNull() ? Width() : m_clientWidth + frame.left() + frame.right();
+            const int height = frame.isNull() ? Height() : m_clientHeight + frame.top() + frame.bottom();
+            m_window->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
         }
     }
     m_window->show();
@@ -406,10 +414,16 @@ void TForm::Created()
     for (std::size_t i = 1; i < windowed.size(); ++i)
         if (windowed[i - 1]->Impl().widget && windowed[i]->Impl().widget)
             QWidget::setTabOrder(windowed[i - 1]->Impl().widget, windowed[i]->Impl().widget);
-    Realign();
-    for (int i = 0; i < ComponentCount(); ++i)
+    // The layout is complete: labels fit their text whichever came first, bounds or
+    // caption, and anchors keep the distances of the designed client size.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto *label = dynamic_cast<TLabel *>(Components(i)); label != nullptr && label->AutoSize())
+            label->SetAutoSize(true);
         if (auto *control = dynamic_cast<TControl *>(Components(i)))
             control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
+    }
+    m_created = true;
+    Realign();
     if (OnCreate)
         OnCreate(this);
 }
@@ -437,7 +451,10 @@ void TForm::Realign()
             control->SetBounds(0, bottom, m_clientWidth, control->Height());
             break;
         case TAlign::alClient: clients.push_back(control); break;
-        case TAlign::alNone: control->ApplyAnchors(m_clientWidth, m_clientHeight); break;
+        case TAlign::alNone:
+            if (m_created)
+                control->ApplyAnchors(m_clientWidth, m_clientHeight);
+            break;
         default: break;
         }
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QtEndian>
 #include <QUrl>
 
 namespace vcl {
@@ -33,6 +34,38 @@ QString FindDataFile(const QString &name)
     return QDir(exeDir).filePath(name);
 }
 
+// A RIFF WAVE whose PCM format chunk comes before some sound data. The sound layer
+// tells of a broken file only later and without a word, so the file is checked here.
+bool IsWave(QFile &file)
+{
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    bool format = false;
+    for (;;) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8)
+            return false;
+        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const qint64 next = file.pos() + qint64(size) + (size & 1);
+        if (chunk.startsWith("fmt ")) {
+            const QByteArray fmt = file.read(16);
+            if (size < 16 || fmt.size() < 16)
+                return false;
+            const quint16 tag = qFromLittleEndian<quint16>(fmt.constData());
+            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
+            const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
+            format = (tag == 1 || tag == 3 || tag == 0xFFFE) && channels > 0 && bits > 0;
+            if (!format)
+                return false;
+        } else if (chunk.startsWith("data")) {
+            return format && size > 0 && file.size() > file.pos();
+        }
+        if (!file.seek(next))
+            return false;
+    }
+}
+
 // Why a file cannot be played, or an empty text when it can.
 QString Problem(const QString &name, QString &path)
 {
@@ -44,8 +77,7 @@ QString Problem(const QString &name, QString &path)
         return QStringLiteral("файл не найден");
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("файл не читается");
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+    if (!IsWave(file))
         return QStringLiteral("это не звуковой файл WAV");
     return {};
 }

@@ -160,10 +160,16 @@ void AlignAll(QTextEdit *edit, TAlignment alignment)
 
 } // namespace
 
+// An empty document is no lines or a single empty one: the widget keeps which.
+constexpr char kOneEmptyLine[] = "vclOneEmptyLine";
+
 int TMemoLines::Count() const
 {
-    const QTextDocument *doc = TextEdit(m_memo)->document();
-    return doc->isEmpty() ? 0 : doc->blockCount();
+    const QTextEdit *edit = TextEdit(m_memo);
+    const QTextDocument *doc = edit->document();
+    if (doc->isEmpty())
+        return edit->property(kOneEmptyLine).toBool() ? 1 : 0;
+    return doc->blockCount();
 }
 
 String TMemoLines::Get(int index) const
@@ -174,15 +180,21 @@ String TMemoLines::Get(int index) const
 void TMemoLines::Add(const String &line)
 {
     QTextEdit *edit = TextEdit(m_memo);
+    const bool first = Count() == 0;
     QTextCursor cursor(edit->document());
     cursor.movePosition(QTextCursor::End);
-    if (!edit->document()->isEmpty())
+    if (!first)
         cursor.insertBlock();
     cursor.insertText(ToQ(line));
+    edit->setProperty(kOneEmptyLine, first && line.empty());
     AlignAll(edit, m_memo.Alignment());
 }
 
-void TMemoLines::Clear() { TextEdit(m_memo)->clear(); }
+void TMemoLines::Clear()
+{
+    TextEdit(m_memo)->clear();
+    TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
+}
 
 TMemo::TMemo(TComponent *owner) : TWinControl(owner), m_lines(*this)
 {

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace vcl::detail {
 
 inline bool ByLeftClick(Qt::FocusReason reason)
@@ -21,10 +23,17 @@ inline bool ByLeftClick(Qt::FocusReason reason)
     return reason == Qt::MouseFocusReason && (QApplication::mouseButtons() & Qt::LeftButton);
 }
 
-inline void Entered(TWinControl &control, Qt::FocusReason reason)
+// `leftPressed`: a left press on the control while its window was inactive, whose focus
+// the window's activation hands over only now.
+inline void Entered(TWinControl &control, Qt::FocusReason reason, bool leftPressed = false)
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        // Back to the control the window left is no move; a focus given while the
+        // window was inactive (a click, SetFocus) is one.
+        if (control.Form()->ActiveControl() != &control)
+            control.Form()->FocusMoved(&control, leftPressed);
         return;
+    }
     control.Form()->FocusMoved(&control, ByLeftClick(reason));
 }
 
@@ -43,9 +52,21 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         Base::focusInEvent(event);
-        Entered(m_control, event->reason());
+        Entered(m_control, event->reason(), std::exchange(m_leftPressed, false));
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_leftPressed = false;
+        Base::focusOutEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // Without the focus yet: the window is inactive and hands the focus over later.
+        m_leftPressed = event->button() == Qt::LeftButton && !this->hasFocus();
+        Base::mousePressEvent(event);
     }
     TWinControl &m_control;
+    bool m_leftPressed = false;
 };
 
 class EditWidget : public Hosted<QLineEdit>

@@ -31,8 +31,9 @@ public:
     void SetLeft(int left) { SetPosition(left, Top()); }
     void SetTop(int top) { SetPosition(Left(), top); }
     void SetPosition(int left, int top);
-    // Outer size. Before the window is shown, the frame is taken as 4 px a side
-    // and a 23 px title bar.
+    // Outer size. Before the window is shown, the frame is taken as 4 px at the sides
+    // and the bottom and a 23 px title bar with the top border (an outer 535 x 334
+    // is a client area of 527 x 307).
     int Width() const;
     int Height() const;
     void SetOuterSize(int width, int height);
@@ -94,6 +95,7 @@ private:
     TFont m_font;
     bool m_doubleBuffered = false;
     bool m_everShown = false;
+    bool m_created = false; // anchors apply once the layout is complete
     int m_modalDepth = 0;
     TWinControl *m_activeControl = nullptr;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <vcl/vcl.h>
+
+class TForm8 : public vcl::TForm
+{
+public:
+    TForm8();
+};

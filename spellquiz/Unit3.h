@@ -1,0 +1,9 @@
+#pragma once
+
+#include <vcl/vcl.h>
+
+class TForm3 : public vcl::TForm
+{
+public:
+    TForm3();
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the row of spellquiz on the real program: Task 2 solved by typing, every other task
+# closed with its close box, then the grade screen.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+start_desktop
+start_program "$1"
+main=$(wait_window "Ладушень")
+click_at "$main" 160 144
+
+close_window "$(wait_window 1)"
+
+task=$(wait_window 2)
+expect_size "$task" 792x573
+# The first box has the focus; each letter moves it on to the next box.
+type_text "оеЕеоииуАифвдбд"
+click_at "$task" $((408 + 44)) $((504 + 16))
+answer_box "Kavalinki"
+wait_gone 2
+
+for caption in 3 Form4 5 6 7; do
+  close_window "$(wait_window "$caption")"
+done
+grade=$(wait_window Form8)
+expect_size "$grade" 530x332
+close_window "$grade"
+
+main=$(wait_window "Ладушень")
+close_window "$main"
+expect_ended
+echo "PASS: spellquiz runs its row and Task 2 is solved by typing"

@@ -1,0 +1,68 @@
+#pragma once
+
+// Playing the series' windows as the menu does: modally, so that each sets itself up.
+
+#include "kit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace play {
+
+// Shows `form` modally and runs `steps` inside its loop. A window the steps leave open
+// is closed with its close box, so a failed check inside never leaves the test waiting.
+inline void Modal(kit::Kit &kit, vcl::TForm &form, std::function<void(vcl::TForm &)> steps)
+{
+    kit.WhenShown({[&kit, steps](vcl::TForm &shown) {
+        steps(shown);
+        if (shown.Visible())
+            kit.CloseBox(shown);
+    }});
+    form.ShowModal();
+}
+
+inline QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+inline QString Caption(vcl::TForm &form, const std::string &name)
+{
+    return Q(kit::Kit::Get(form, name).Caption());
+}
+
+inline vcl::TColor Color(vcl::TForm &form, const std::string &name)
+{
+    return kit::Kit::Get(form, name).Color();
+}
+
+inline bool Shown(vcl::TForm &form, const std::string &name)
+{
+    return kit::Kit::Get(form, name).Visible();
+}
+
+// Every label of a window as the child sees it: shown or not, background, caption.
+inline QStringList Labels(vcl::TForm &form)
+{
+    QStringList labels;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (auto *label = dynamic_cast<vcl::TLabel *>(form.Components(i)))
+            labels << QStringLiteral("%1 %2 %3 %4")
+                          .arg(Q(label->Name()), label->Visible() ? "shown" : "hidden")
+                          .arg(label->Color(), 8, 16, QChar('0'))
+                          .arg(Q(label->Caption()));
+    return labels;
+}
+
+// The texts of the message boxes shown so far, each as "kind: text".
+inline QStringList Messages(const kit::Kit &kit)
+{
+    QStringList texts;
+    for (const auto &message : kit.messages)
+        texts << Q(message.kind + ": " + message.text);
+    return texts;
+}
+
+} // namespace play
