@@ -79,6 +79,6 @@ int main(int argc, char **argv)
     const double plainMs = double(plainNs) / rounds / 1e6;
     std::cout << PROGRAM_NAME << ": " << components << " components; start " << programMs << " ms, "
               << components << " plain widgets " << plainMs << " ms, ratio " << programMs / plainMs
-              << "; resident " << ResidentKiB() / 1024.0 << " MiB\n";
+              << "; resident " << static_cast<double>(ResidentKiB()) / 1024.0 << " MiB\n";
     return 0;
 }

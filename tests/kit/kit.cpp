@@ -170,6 +170,8 @@ void Kit::Activate(vcl::TForm &form)
 
 void Kit::CloseBox(vcl::TForm &form)
 {
+    if (BlockedByModal(form.Window()))
+        return; // the close box of a window behind a modal one takes no click either
     form.Window().close();
     Process();
 }

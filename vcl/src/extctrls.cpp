@@ -36,7 +36,7 @@ void TImage::PictureChanged()
 void TImage::Paint(detail::PaintContext &context) const
 {
     const auto &data = m_picture.Data();
-    if (data.image.isNull())
+    if (data.Empty())
         return;
     if (m_stretch)
         context.painter.drawPixmap(0, 0, data.Scaled(context.rect.size(), m_transparent));
@@ -52,7 +52,7 @@ TRxGIFAnimator::TRxGIFAnimator(TComponent *owner) : TGraphicControl(owner)
 void TRxGIFAnimator::Paint(detail::PaintContext &context) const
 {
     const auto &data = m_image.Data();
-    if (!data.image.isNull())
+    if (!data.Empty())
         context.painter.drawPixmap(0, 0, data.Plain());
 }
 

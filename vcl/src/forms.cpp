@@ -379,19 +379,33 @@ int TForm::ShowModal()
 {
     if (m_modalDepth > 0 || Visible())
         return 0;
+    // Undone however the showing ends, also when a handler throws through the loop.
+    struct Modality
+    {
+        TForm &form;
+        ~Modality()
+        {
+            --form.m_modalDepth;
+            form.m_window->setWindowModality(Qt::NonModal);
+        }
+    };
+    struct Loop
+    {
+        std::vector<QEventLoop *> &loops;
+        ~Loop() { loops.pop_back(); }
+    };
     m_window->setWindowModality(Qt::ApplicationModal);
     ++m_modalDepth;
+    const Modality modality{*this};
     SetVisible(true);
     if (OnActivate && Visible())
         OnActivate(this);
     if (Visible()) {
         QEventLoop loop;
         m_window->loops.push_back(&loop);
+        const Loop running{m_window->loops};
         loop.exec(QEventLoop::DialogExec);
-        m_window->loops.pop_back();
     }
-    --m_modalDepth;
-    m_window->setWindowModality(Qt::NonModal);
     return 2;
 }
 

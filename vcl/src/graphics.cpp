@@ -1,6 +1,10 @@
 #include "private.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
+
+#include <map>
+#include <tuple>
 
 namespace vcl {
 
@@ -14,6 +18,8 @@ TColor SystemColor(TColor color)
     case 0x08: return clBlack;            // window text
     case 0x0F: return RGB(240, 240, 240); // button face
     case 0x12: return clBlack;            // button text
+    case 0x13: return RGB(216, 228, 248); // inactive caption text: a light band
+    case 0x1E: return RGB(240, 240, 240); // menu bar
     default: return RGB(240, 240, 240);
     }
 }
@@ -82,6 +88,17 @@ QColor ToQColor(TColor color)
     return {int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)};
 }
 
+const QFontMetrics &Metrics(const TFont &font)
+{
+    // Labels measure their text on every change; the same few fonts serve every window.
+    static std::map<std::tuple<String, int, TFontStyles>, QFontMetrics> cache;
+    const auto key = std::make_tuple(font.Name(), font.Height(), font.Style());
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.emplace(key, QFontMetrics(ToQFont(font))).first;
+    return found->second;
+}
+
 QFont ToQFont(const TFont &font)
 {
     QFont q(FaceFor(font.Name()));
@@ -99,7 +116,25 @@ QFont ToQFont(const TFont &font)
 void PictureData::Reset(QImage newImage)
 {
     image = std::move(newImage);
+    pending.clear();
     Touch();
+}
+
+void PictureData::Defer(const QString &path, QSize size)
+{
+    image = QImage();
+    pending = path;
+    pendingSize = size;
+    Touch();
+}
+
+const QImage &PictureData::Decoded() const
+{
+    if (!pending.isEmpty()) {
+        image = QImage(pending);
+        pending.clear();
+    }
+    return image;
 }
 
 void PictureData::Touch()
@@ -111,21 +146,32 @@ void PictureData::Touch()
 
 const QPixmap &PictureData::Plain() const
 {
-    if (plain.isNull() && !image.isNull())
+    if (plain.isNull() && !Decoded().isNull())
         plain = QPixmap::fromImage(image);
     return plain;
 }
 
 const QPixmap &PictureData::Keyed() const
 {
-    if (keyed.isNull() && !image.isNull()) {
-        QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = argb.pixel(0, argb.height() - 1) | 0xFF000000u;
-        for (int y = 0; y < argb.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-            for (int x = 0; x < argb.width(); ++x)
-                if ((line[x] | 0xFF000000u) == key || qAlpha(line[x]) == 0)
-                    line[x] = 0;
+    if (keyed.isNull() && !Decoded().isNull()) {
+        const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
+        QImage argb;
+        if (image.format() == QImage::Format_Indexed8) {
+            // A palette picture: clearing the key's palette entries is enough.
+            argb = image;
+            QList<QRgb> colors = argb.colorTable();
+            for (QRgb &color : colors)
+                if ((color | 0xFF000000u) == key)
+                    color = 0;
+            argb.setColorTable(colors);
+        } else {
+            argb = image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < argb.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+                for (int x = 0; x < argb.width(); ++x)
+                    if ((line[x] | 0xFF000000u) == key || qAlpha(line[x]) == 0)
+                        line[x] = 0;
+            }
         }
         keyed = QPixmap::fromImage(argb);
     }
@@ -150,19 +196,23 @@ TPicture::~TPicture() = default;
 
 bool TPicture::LoadFromResource(const String &name)
 {
-    QImage image(QStringLiteral(":/") + detail::ToQ(name));
-    m_data->Reset(image);
+    const QString path = QStringLiteral(":/") + detail::ToQ(name);
+    const QSize size = QImageReader(path).size();
+    if (size.isValid())
+        m_data->Defer(path, size);
+    else
+        m_data->Reset(QImage());
     Changed();
-    return !image.isNull();
+    return size.isValid();
 }
 
-bool TPicture::Empty() const { return m_data->image.isNull(); }
-int TPicture::Width() const { return m_data->image.width(); }
-int TPicture::Height() const { return m_data->image.height(); }
+bool TPicture::Empty() const { return m_data->Empty(); }
+int TPicture::Width() const { return m_data->Size().width(); }
+int TPicture::Height() const { return m_data->Size().height(); }
 
 TColor TPicture::Pixel(int x, int y) const
 {
-    const QImage &image = m_data->image;
+    const QImage &image = m_data->Decoded();
     if (!image.valid(x, y) || qAlpha(image.pixel(x, y)) == 0)
         return clWhite;
     const QRgb p = image.pixel(x, y);
@@ -184,7 +234,7 @@ TCanvas::TCanvas(TPicture &picture, std::function<std::pair<int, int>()> sizeFor
 void TCanvas::EnsureBitmap()
 {
     auto &data = m_picture.Data();
-    if (!data.image.isNull()) {
+    if (!data.Decoded().isNull()) {
         if (data.image.format() != QImage::Format_RGB32 && data.image.format() != QImage::Format_ARGB32)
             data.image = data.image.convertToFormat(QImage::Format_ARGB32);
         return;

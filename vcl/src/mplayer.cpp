@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
-#include <QtEndian>
 #include <QUrl>
+#include <QtEndian>
 
 namespace vcl {
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -25,18 +26,28 @@ inline String FromQ(const QString &text) { return text.toStdString(); }
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont &font);
+// Metrics of a font, made once per family, height and style.
+const QFontMetrics &Metrics(const TFont &font);
 inline QRect ToQRect(const TRect &r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 // A loaded picture and the pixmaps drawn from it, made once and kept.
 struct PictureData
 {
-    QImage image;
+    mutable QImage image;
+    // A picture loaded from the resources is decoded when first drawn, so windows that
+    // are not shown yet cost nothing at start.
+    mutable QString pending;
+    QSize pendingSize;
+    const QImage &Decoded() const;
+    bool Empty() const { return pending.isEmpty() && image.isNull(); }
+    QSize Size() const { return pending.isEmpty() ? image.size() : pendingSize; }
     mutable QPixmap plain;
     mutable QPixmap keyed; // bottom-left colour made transparent
     mutable QPixmap scaled;
     mutable bool scaledKeyed = false;
 
     void Reset(QImage newImage);
+    void Defer(const QString &path, QSize size);
     void Touch(); // the image was drawn on: drop the pixmaps
     const QPixmap &Plain() const;
     const QPixmap &Keyed() const;

@@ -55,7 +55,7 @@ void TLabel::AdjustSize()
 {
     if (!m_autoSize || Align() != alNone)
         return;
-    const QFontMetrics metrics(detail::ToQFont(Font()));
+    const QFontMetrics &metrics = detail::Metrics(Font());
     const QString text = Caption().empty() ? QStringLiteral(" ") : ToQ(Caption());
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();

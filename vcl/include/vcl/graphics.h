@@ -37,6 +37,8 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clInactiveCaptionText = 0xFF000013;
+inline constexpr TColor clMenuBar = 0xFF00001E;
 inline constexpr TColor clBtnText = 0xFF000012;
 
 constexpr TColor RGB(int r, int g, int b)
