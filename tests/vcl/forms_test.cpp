@@ -1,8 +1,12 @@
-#include "kit.h"
+#include "vcltest.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace vcl;
+using Log = std::vector<std::string>;
 
 namespace {
 
@@ -23,11 +27,21 @@ public:
         Edit1->SetBounds(10, 100, 100, 30);
         Edit2 = Make<TEdit>(this, "Edit2");
         Edit2->SetBounds(150, 100, 100, 30);
-        Back->OnClick = [this](TObject *) { clicks.push_back("Back"); };
-        Front->OnClick = [this](TObject *) { clicks.push_back("Front"); };
-        Edit1->OnChange = [this](TObject *) { changes++; };
-        Edit1->OnEnter = [this](TObject *) { enters.push_back("Edit1"); };
-        Edit2->OnEnter = [this](TObject *) { enters.push_back("Edit2"); };
+        Back->OnClick = [this](TObject *) {
+            clicks.push_back("Back");
+        };
+        Front->OnClick = [this](TObject *) {
+            clicks.push_back("Front");
+        };
+        Edit1->OnChange = [this](TObject *) {
+            changes++;
+        };
+        Edit1->OnEnter = [this](TObject *) {
+            enters.push_back("Edit1");
+        };
+        Edit2->OnEnter = [this](TObject *) {
+            enters.push_back("Edit2");
+        };
     }
     TLabel *Back;
     TLabel *Front;
@@ -37,6 +51,71 @@ public:
     std::vector<std::string> enters;
     int changes = 0;
 };
+
+// A window shown modally: three edits (the last created is first in tab order), a
+// button that closes it, a speed button with a message box, and a log of what ran.
+class TDialog : public TForm
+{
+public:
+    TDialog()
+    {
+        SetCaption("Окно");
+        SetClientSize(240, 160);
+        SetBorderStyle(bsSingle);
+        SetFormPosition(poScreenCenter);
+        OnCreate = [this](TObject *) {
+            created.push_back(FindComponent("Edit3") != nullptr && !Visible() ? "created"
+                                                                              : "wrong");
+        };
+        Edit1 = Make<TEdit>(this, "Edit1");
+        Edit1->SetBounds(10, 10, 100, 24);
+        Edit1->SetTabOrder(1);
+        Edit2 = Make<TEdit>(this, "Edit2");
+        Edit2->SetBounds(10, 40, 100, 24);
+        Edit2->SetTabOrder(2);
+        Edit3 = Make<TEdit>(this, "Edit3");
+        Edit3->SetBounds(10, 70, 100, 24);
+        Edit3->SetTabOrder(0);
+        Done = Make<TButton>(this, "Done");
+        Done->SetBounds(130, 120, 100, 30);
+        Done->SetCaption("Готово !");
+        Done->OnClick = [this](TObject *) {
+            if (onDone)
+                onDone();
+            Close();
+        };
+        Ask = Make<TSpeedButton>(this, "Ask");
+        Ask->SetBounds(130, 10, 40, 40);
+        Ask->OnClick = [](TObject *) {
+            MessageDlg("Задание не выполнено ", mtInformation, {mbOK}, 0);
+        };
+        OnActivate = [this](TObject *) {
+            ++activations;
+            if (closeOnActivate)
+                Close();
+        };
+    }
+    TEdit *Edit1, *Edit2, *Edit3;
+    TButton *Done;
+    TSpeedButton *Ask;
+    std::function<void()> onDone;
+    Log created;
+    int activations = 0;
+    bool closeOnActivate = false;
+};
+
+class TSecond : public TDialog
+{
+public:
+    TSecond() { SetCaption("Второе"); }
+};
+
+// A click as the window system delivers it: refused to a window a modal one blocks.
+void SystemClick(TForm &form, int x, int y)
+{
+    QTest::mouseClick(form.Window().windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
+    kit::Kit::Process();
+}
 
 } // namespace
 
@@ -59,6 +138,279 @@ private slots:
         QCOMPARE(form->changes, 3);
         kit.Press(kit::Key::Tab);
         QCOMPARE(form->enters, (std::vector<std::string>{"Edit1", "Edit2"}));
+    }
+
+    void captionClientSizeAndBorder()
+    {
+        TApplication app;
+        auto *probe = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        kit.Show(*probe);
+        kit.Show(*dialog);
+        QCOMPARE(probe->Window().windowTitle(), QStringLiteral("Проба"));
+        QCOMPARE(probe->Window().size(), QSize(300, 200));
+        QCOMPARE(dialog->Window().size(), QSize(240, 160));
+        QCOMPARE(dialog->ClientWidth(), 240);
+        QCOMPARE(dialog->ClientHeight(), 160);
+        // A single border cannot be dragged to another size; a sizeable one can.
+        QCOMPARE(dialog->Window().minimumSize(), dialog->Window().maximumSize());
+        QVERIFY(probe->Window().minimumSize() != probe->Window().maximumSize());
+        QVERIFY(!(dialog->Window().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(probe->Window().windowFlags() & Qt::WindowMaximizeButtonHint);
+        probe->SetCaption("Другое");
+        QCOMPARE(probe->Window().windowTitle(), QStringLiteral("Другое"));
+    }
+
+    // Left and Top are the outer frame's corner; the client area starts inside the frame.
+    void designedAndCentredPositions()
+    {
+        TApplication app;
+        auto *probe = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        probe->SetPosition(100, 50);
+        kit::Kit kit;
+        kit.Show(*probe);
+        QCOMPARE(probe->Left(), 100);
+        QCOMPARE(probe->Top(), 50);
+        const TPoint client = kit.ClientToScreen(*probe, 0, 0);
+        QVERIFY(client.x >= 100 && client.y >= 50);
+        QCOMPARE(probe->Width(), probe->Window().frameGeometry().width());
+        QCOMPARE(client.x - probe->Left() + probe->ClientWidth() +
+                     (probe->Window().frameGeometry().right() - probe->Window().geometry().right()),
+                 probe->Width());
+
+        kit.Show(*dialog);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = dialog->Window().frameGeometry();
+        QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1 &&
+                     std::abs(frame.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QStringLiteral("frame centred at %1,%2")
+                                .arg(frame.center().x())
+                                .arg(frame.center().y())));
+        QCOMPARE(dialog->Left(), frame.left());
+    }
+
+    void colourAndFontGoToTheControls()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TProbe>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->SetColor(clAqua);
+        QCOMPARE(kit::Kit::PixelAt(*form, 280, 180), clAqua);
+        form->Font().Set("Times New Roman", 19, fsBold, clNavy);
+        auto *later = Make<TLabel>(form, "Later");
+        QCOMPARE(later->Font().Name(), std::string("Times New Roman"));
+        QCOMPARE(later->Font().Height(), 19);
+        QCOMPARE(later->Font().Style(), TFontStyles(fsBold));
+        QCOMPARE(later->Font().Color(), clNavy);
+        QCOMPARE(later->Color(), clAqua);
+    }
+
+    void onCreateRunsWhileCreatedAndFormsStartHidden()
+    {
+        TApplication app;
+        auto *main = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        QCOMPARE(dialog->created, Log{"created"});
+        QCOMPARE(app.MainForm(), static_cast<TForm *>(main));
+        QCOMPARE(app.FormCount(), 2);
+        QCOMPARE(&app.Form<TDialog>(), dialog);
+        QVERIFY(!main->Visible() && !dialog->Visible());
+        QVERIFY(!main->DoubleBuffered());
+        main->SetDoubleBuffered(true);
+        QVERIFY(main->DoubleBuffered());
+        main->Show();
+        QVERIFY(main->Visible());
+        main->Hide();
+        QVERIFY(!main->Visible());
+    }
+
+    // The first window created is the main one: closing another leaves the loop running.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        TApplication app;
+        auto *main = app.CreateForm<TProbe>();
+        auto *other = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        Log steps;
+        QTimer::singleShot(0, [&] {
+            kit.Show(*other);
+            kit.CloseBox(*other);
+            steps.push_back(app.Terminated() ? "ended too early" : "other closed");
+            QTimer::singleShot(0, [&] {
+                steps.push_back(main->Visible() ? "main shown" : "main hidden");
+                kit.CloseBox(*main);
+            });
+        });
+        app.Run();
+        QCOMPARE(steps, (Log{"other closed", "main shown"}));
+        QVERIFY(app.Terminated());
+        QVERIFY(!main->Visible());
+    }
+
+    void showModalReturnsOnCloseAndOnTheCloseBox_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Close() from a button") << false;
+        QTest::newRow("the close box") << true;
+    }
+    void showModalReturnsOnCloseAndOnTheCloseBox()
+    {
+        QFETCH(bool, closeBox);
+        TApplication app;
+        app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        bool modalInside = false;
+        kit.WhenShown({[&](TForm &form) {
+            modalInside = form.Modal() && form.Visible() &&
+                          form.Window().windowModality() == Qt::ApplicationModal;
+            if (closeBox)
+                kit.CloseBox(form);
+            else
+                kit.Click(form, "Done");
+        }});
+        dialog->ShowModal();
+        QVERIFY(modalInside);
+        QVERIFY(!dialog->Visible());
+        QVERIFY(!dialog->Modal());
+        QCOMPARE(kit.shownCaptions, Log{"Окно"});
+        QCOMPARE(dialog->activations, 1);
+    }
+
+    void otherWindowsTakeNoInputMeanwhile()
+    {
+        TApplication app;
+        auto *main = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        kit.Show(*main);
+        kit.WhenShown({[&](TForm &form) {
+            SystemClick(*main, 60, 30);
+            kit.ClickAt(*main, 15, 15);
+            kit.Click(*main, "Edit2");
+            kit.Type("я");
+            kit.CloseBox(*main);
+            kit.Click(form, "Ask"); // and behind its message box, the modal window itself
+            kit.Click(form, "Done");
+        }});
+        kit.whileMessageShown = [&](const kit::Message &) {
+            kit.Click(*dialog, "Done");
+            kit.CloseBox(*dialog);
+        };
+        int done = 0;
+        dialog->onDone = [&] {
+            ++done;
+        };
+        dialog->ShowModal();
+        QCOMPARE(main->clicks, Log{});
+        QCOMPARE(main->Edit2->Text(), std::string());
+        QCOMPARE(main->changes, 0);
+        QVERIFY(main->Visible());
+        QVERIFY(!app.Terminated());
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(done, 1);
+        kit.Activate(*main);
+        SystemClick(*main, 60, 30);
+        QCOMPARE(main->clicks, Log{"Front"});
+    }
+
+    void nestedModalWindows()
+    {
+        TApplication app;
+        app.CreateForm<TProbe>();
+        auto *first = app.CreateForm<TDialog>();
+        auto *second = app.CreateForm<TSecond>();
+        kit::Kit kit;
+        Log log;
+        first->onDone = [&] {
+            log.push_back("second shown");
+            second->ShowModal();
+            log.push_back(first->Visible() && first->Modal() ? "back in the first" : "first lost");
+        };
+        kit.WhenShown({[&](TForm &form) { kit.Click(form, "Done"); },
+                       [&](TForm &form) {
+                           SystemClick(*first, 150, 20); // the first waits underneath
+                           log.push_back(kit.messages.empty() ? "first blocked" : "first answered");
+                           kit.CloseBox(form);
+                       }});
+        first->ShowModal();
+        QCOMPARE(log, (Log{"second shown", "first blocked", "back in the first"}));
+        QCOMPARE(kit.shownCaptions, (Log{"Окно", "Второе"}));
+        QVERIFY(!first->Visible() && !second->Visible());
+        QCOMPARE(first->activations, 1);
+        QCOMPARE(second->activations, 1);
+    }
+
+    // OnActivate runs once a showing: not again when its message box closes, nor when
+    // the window is activated again (the child comes back from another program).
+    void onActivateOncePerShowing()
+    {
+        TApplication app;
+        auto *main = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        kit.Show(*main);
+        const auto visit = [&](TForm &form) {
+            kit.Click(form, "Ask");
+            kit.Activate(*main);
+            kit.Activate(form);
+            kit.Click(form, "Ask");
+            kit.Click(form, "Done");
+        };
+        kit.WhenShown({visit, visit});
+        dialog->ShowModal();
+        QCOMPARE(dialog->activations, 1);
+        QCOMPARE(kit.messages.size(), std::size_t(2));
+        QCOMPARE(kit.messages[0].kind, std::string("Information"));
+        dialog->ShowModal();
+        QCOMPARE(dialog->activations, 2);
+    }
+
+    void firstShowingFocusesFirstInTabOrderLaterKeepsTheFocus()
+    {
+        TApplication app;
+        app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        Log focus;
+        kit.WhenShown({[&](TForm &form) {
+                           focus.push_back(kit::Kit::FocusedName(form));
+                           kit.Click(form, "Edit2");
+                           kit.CloseBox(form);
+                       },
+                       [&](TForm &form) {
+                           focus.push_back(kit::Kit::FocusedName(form));
+                           kit.Type("я");
+                           kit.CloseBox(form);
+                       }});
+        dialog->ShowModal();
+        dialog->ShowModal();
+        QCOMPARE(focus, (Log{"Edit3", "Edit2"}));
+        QCOMPARE(dialog->Edit2->Text(), std::string("я"));
+        QCOMPARE(dialog->Edit3->Text(), std::string());
+    }
+
+    void closedFromInsideOnActivate()
+    {
+        TApplication app;
+        app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        dialog->closeOnActivate = true;
+        kit::Kit kit;
+        kit.WhenShown({[&](TForm &form) {
+            kit.Click(form, "Done");
+        }});
+        dialog->ShowModal();
+        QVERIFY(!dialog->Visible());
+        QVERIFY(!dialog->Modal());
+        QCOMPARE(dialog->activations, 1);
+        dialog->closeOnActivate = false;
+        dialog->ShowModal(); // shown again normally, the kit's action closes it
+        QCOMPARE(dialog->activations, 2);
+        QVERIFY(!dialog->Visible());
     }
 };
 

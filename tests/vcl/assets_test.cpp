@@ -1,0 +1,193 @@
+// Every stored picture of the three programs against what its window needs:
+// stored format, size and the bottom-left pixel (the transparent colour).
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+struct Stored
+{
+    QString error;  // why the file cannot be read; empty when it can
+    QString format; // "bmp4", "bmp24", "GIF87a", "GIF89a", "jpeg"
+    int width = 0;
+    int height = 0;
+    bool transparent = false; // a GIF with a transparent colour
+    QRgb transparentColour = 0;
+    QString corner; // the bottom-left pixel as #RRGGBB, or "transparent"
+};
+
+quint32 U16(const QByteArray &b, qsizetype at)
+{
+    return quint8(b[at]) | quint32(quint8(b[at + 1])) << 8;
+}
+quint32 U32(const QByteArray &b, qsizetype at)
+{
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+quint32 B16(const QByteArray &b, qsizetype at)
+{
+    return quint32(quint8(b[at])) << 8 | quint8(b[at + 1]);
+}
+
+void ReadGif(const QByteArray &b, Stored &s)
+{
+    s.format = QString::fromLatin1(b.left(6));
+    s.width = int(U16(b, 6));
+    s.height = int(U16(b, 8));
+    qsizetype pos = 13;
+    const quint8 packed = quint8(b[10]);
+    const qsizetype table = (packed & 0x80) ? qsizetype(3) << ((packed & 7) + 1) : 0;
+    const qsizetype palette = 13;
+    pos += table;
+    while (pos + 1 < b.size() && quint8(b[pos]) == 0x21) { // extensions up to the first image
+        if (quint8(b[pos + 1]) == 0xF9 && pos + 6 < b.size() && (quint8(b[pos + 3]) & 1)) {
+            s.transparent = true;
+            const qsizetype entry = palette + 3 * quint8(b[pos + 6]);
+            if (entry + 2 < palette + table)
+                s.transparentColour =
+                    qRgb(quint8(b[entry]), quint8(b[entry + 1]), quint8(b[entry + 2]));
+        }
+        pos += 2;
+        while (pos < b.size() && quint8(b[pos]) != 0)
+            pos += quint8(b[pos]) + 1;
+        ++pos;
+    }
+}
+
+void ReadJpeg(const QByteArray &b, Stored &s)
+{
+    s.format = QStringLiteral("jpeg");
+    for (qsizetype pos = 2; pos + 9 < b.size() && quint8(b[pos]) == 0xFF;) {
+        const quint8 marker = quint8(b[pos + 1]);
+        if (marker >= 0xC0 && marker <= 0xC3) {
+            s.height = int(B16(b, pos + 5));
+            s.width = int(B16(b, pos + 7));
+            return;
+        }
+        pos += 2 + B16(b, pos + 2);
+    }
+    s.error = QStringLiteral("no JPEG frame header");
+}
+
+Stored Read(const QString &path)
+{
+    Stored s;
+    QFile file(path);
+    if (!file.exists()) {
+        s.error = QStringLiteral("%1 is missing (not drawn and rendered yet?)").arg(path);
+        return s;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        s.error = QStringLiteral("%1 cannot be read").arg(path);
+        return s;
+    }
+    const QByteArray b = file.readAll();
+    if (b.size() >= 30 && b.startsWith("BM")) {
+        s.format = QStringLiteral("bmp%1").arg(U16(b, 28));
+        s.width = int(U32(b, 18));
+        s.height = std::abs(int(U32(b, 22)));
+    } else if (b.size() >= 13 && b.startsWith("GIF")) {
+        ReadGif(b, s);
+    } else if (b.size() >= 4 && b.startsWith("\xFF\xD8")) {
+        ReadJpeg(b, s);
+    } else {
+        s.error = QStringLiteral("%1 is no BMP, GIF or JPEG").arg(path);
+        return s;
+    }
+    const QImage image = QImage::fromData(b);
+    if (image.isNull()) {
+        s.error = QStringLiteral("%1 does not decode").arg(path);
+        return s;
+    }
+    if (image.size() != QSize(s.width, s.height))
+        s.error = QStringLiteral("%1: header says %2x%3, decodes as %4x%5")
+                      .arg(path)
+                      .arg(s.width)
+                      .arg(s.height)
+                      .arg(image.width())
+                      .arg(image.height());
+    const QRgb corner = image.pixel(0, image.height() - 1);
+    s.corner =
+        qAlpha(corner) == 0 ? QStringLiteral("transparent") : QColor(corner).name().toUpper();
+    return s;
+}
+
+} // namespace
+
+class AssetsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>(
+            "format"); // GIFs: signature, then "white transparent" or "opaque"
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("corner"); // required bottom-left pixel, or "" for any
+        const auto row = [](const char *file, const char *format, int w, int h,
+                            const char *corner) {
+            QTest::newRow(file) << QString::fromLatin1(file) << QString::fromLatin1(format) << w
+                                << h << QString::fromLatin1(corner);
+        };
+        row("seriesgames/series1.bmp", "bmp4", 198, 198, "#FFFFFF");
+        row("seriesgames/series2.bmp", "bmp4", 198, 198, "#FFFFFF");
+        row("seriesgames/firtree.bmp", "bmp4", 300, 300, "#FFFFFF");
+        row("spellquiz/start.bmp", "bmp4", 300, 300, "#FFFFFF");
+        row("spellquiz/background.jpg", "jpeg", 16, 600, "");
+        for (const char *name :
+             {"goat", "star", "snake", "flowers", "owl", "mice", "giraffe", "pike", "teapot",
+              "lorry", "cupboard", "sheep", "boat", "pigeon", "factory"}) {
+            static std::vector<QByteArray> files; // newRow keeps the name pointer
+            files.push_back(QByteArray("spellquiz/") + name + ".jpg");
+            row(files.back().constData(), "jpeg", 75, 75, "");
+        }
+        row("storygame/glade.gif", "GIF89a white transparent", 575, 601, "");
+        row("storygame/cub-home.gif", "GIF87a opaque", 250, 193, "");
+        row("storygame/wolf.gif", "GIF87a opaque", 250, 221, "");
+        row("storygame/squirrels.gif", "GIF87a opaque", 250, 170, "");
+        row("storygame/cub-railway.gif", "GIF87a opaque", 300, 238, "");
+        row("storygame/maze.gif", "GIF87a opaque", 805, 571, "");
+        row("storygame/ball.gif", "GIF89a white transparent", 16, 15, "");
+        row("storygame/button-glade.bmp", "bmp24", 180, 188, "#FFFFFF");
+        row("storygame/button-wolf.bmp", "bmp24", 172, 163, "#FFFFFF");
+    }
+    void storedPictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, corner);
+        const Stored s = Read(QStringLiteral(ASSETS_DIR "/") + file);
+        if (!s.error.isEmpty())
+            QFAIL(qPrintable(s.error));
+        QString got = s.format;
+        if (s.format.startsWith(QLatin1String("GIF"))) {
+            if (!s.transparent)
+                got += QStringLiteral(" opaque");
+            else if (s.transparentColour == qRgb(255, 255, 255))
+                got += QStringLiteral(" white transparent");
+            else
+                got +=
+                    QStringLiteral(" transparent ") + QColor(s.transparentColour).name().toUpper();
+        }
+        qInfo("%-28s %-26s %4d x %-4d bottom-left %s", qPrintable(file), qPrintable(got), s.width,
+              s.height, qPrintable(s.corner));
+        QCOMPARE(got, format);
+        QCOMPARE(s.width, width);
+        QCOMPARE(s.height, height);
+        if (!corner.isEmpty())
+            QCOMPARE(s.corner, corner);
+        if (format.endsWith(QLatin1String("white transparent")))
+            QVERIFY2(s.corner == QLatin1String("transparent") ||
+                         s.corner == QLatin1String("#FFFFFF"),
+                     "the bottom-left pixel should be the transparent white");
+    }
+};
+
+QTEST_GUILESS_MAIN(AssetsTest)
+#include "assets_test.moc"

@@ -1,0 +1,214 @@
+#include "vcltest.h"
+
+#include <QTest>
+
+using namespace vcl;
+using vcltest::At;
+
+namespace {
+
+class TLabels : public TForm
+{
+public:
+    TLabels()
+    {
+        SetCaption("Надписи");
+        SetClientSize(400, 300);
+        Back = Make<TLabel>(this, "Back");
+        Back->SetAutoSize(false);
+        Back->SetBounds(0, 100, 400, 100);
+        Back->SetColor(clLime);
+        // Laid out as a layout table gives it: position and design size first, then the text.
+        Word = Make<TLabel>(this, "Word");
+        Word->SetBounds(10, 110, 200, 80);
+        Word->SetCaption("Жук");
+        Word->Font().Set("Arial", 40, fsBold, clRed);
+        Word->SetColor(clYellow);
+        // The text first, then the design size: still sized to its text once created.
+        Late = Make<TLabel>(this, "Late");
+        Late->SetCaption("Кот");
+        Late->Font().Set("Arial", 20, 0, clNavy);
+        Late->SetBounds(250, 110, 140, 80);
+        Clear = Make<TLabel>(this, "Clear");
+        Clear->SetAutoSize(false);
+        Clear->SetBounds(10, 210, 100, 50);
+        Clear->SetCaption("Ш");
+        Clear->Font().Set("Arial", 30, 0, clBlack);
+        Clear->SetTransparent(true);
+        Clear->SetColor(clYellow);
+    }
+    TLabel *Back, *Word, *Late, *Clear;
+};
+
+// Alignment inside a label wider than its text.
+class TAligned : public TForm
+{
+public:
+    TAligned()
+    {
+        SetClientSize(300, 100);
+        Label1 = Make<TLabel>(this, "Label1");
+        Label1->SetAutoSize(false);
+        Label1->SetBounds(0, 0, 300, 40);
+        Label1->SetColor(clWhite);
+        Label1->Font().Set("Arial", 30, fsBold, clBlack);
+        Label1->SetCaption("Ш");
+    }
+    TLabel *Label1;
+};
+
+// A top band and a client area, as some task windows lay out their text.
+class TBands : public TForm
+{
+public:
+    TBands()
+    {
+        SetClientSize(300, 200);
+        Band = Make<TLabel>(this, "Band");
+        Band->SetAutoSize(false);
+        Band->SetHeight(30);
+        Band->SetAlign(alTop);
+        Band->SetColor(clYellow);
+        Rest = Make<TLabel>(this, "Rest");
+        Rest->SetAlign(alClient);
+        Rest->SetColor(clAqua);
+    }
+    TLabel *Band, *Rest;
+};
+
+} // namespace
+
+class LabelsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void autoSizeFollowsTheText()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        const int oneLetter = form->Word->Width();
+        QVERIFY(oneLetter > 40 && oneLetter < 200); // "Жук" in 40 px bold, not the design 200
+        QVERIFY(form->Word->Height() >= 40 && form->Word->Height() < 80);
+        form->Word->SetCaption("Жук и кот");
+        QVERIFY(form->Word->Width() > oneLetter);
+        form->Word->Font().SetHeight(20);
+        QVERIFY(form->Word->Height() < 40);
+        form->Word->SetCaption("");
+        QVERIFY(form->Word->Width() > 0); // an empty label keeps a blank's size
+        QVERIFY(form->Word->Height() > 0);
+        QCOMPARE(form->Word->Left(), 10);
+        QCOMPARE(form->Word->Top(), 110);
+    }
+
+    void autoSizeWhateverTheOrderOfTheLayout()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        QVERIFY2(
+            form->Late->Width() < 140 && form->Late->Height() < 80,
+            qPrintable(QStringLiteral("%1x%2").arg(form->Late->Width()).arg(form->Late->Height())));
+        QCOMPARE(form->Late->Left(), 250);
+    }
+
+    void paintsCaptionFontAndColour()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shot = vcltest::Snapshot(*form);
+        const QRect word = vcltest::Bounds(*form->Word);
+        int red = 0;
+        const QRect text = vcltest::WhereColour(shot, word, clRed, &red);
+        QVERIFY(red > 50);
+        QVERIFY(word.contains(text));
+        QCOMPARE(At(shot, word.left() + 1, word.top() + 1), clYellow); // opaque background
+        QCOMPARE(At(shot, word.right() + 2, word.top() + 1), clLime);  // nothing outside it
+
+        // Bold strokes cover more than regular ones.
+        form->Word->Font().SetStyle(0);
+        int regular = 0;
+        vcltest::WhereColour(vcltest::Snapshot(*form), vcltest::Bounds(*form->Word), clRed,
+                             &regular);
+        QVERIFY2(regular < red, qPrintable(QStringLiteral("%1 vs %2").arg(regular).arg(red)));
+    }
+
+    void transparentShowsWhatLiesBelow()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const QRect clear = vcltest::Bounds(*form->Clear);
+        QImage shot = vcltest::Snapshot(*form);
+        QCOMPARE(At(shot, clear.left() + 1, clear.bottom() - 1), ColorToRGB(clBtnFace));
+        QVERIFY(!vcltest::WhereDark(shot, clear).isEmpty());
+        form->Clear->SetTop(150); // over the lime band
+        shot = vcltest::Snapshot(*form);
+        QCOMPARE(At(shot, 11, 190), clLime);
+        QCOMPARE(At(shot, 11, 211), ColorToRGB(clBtnFace)); // the old place is repainted
+        form->Clear->SetTransparent(false);
+        QCOMPARE(kit::Kit::PixelAt(*form, 11, 190), clYellow);
+    }
+
+    void visibility()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Word->Hide();
+        QVERIFY(!form->Word->Visible());
+        QCOMPARE(kit::Kit::PixelAt(*form, 11, 111), clLime);
+        form->Word->Show();
+        QCOMPARE(kit::Kit::PixelAt(*form, 11, 111), clYellow);
+    }
+
+    void alignment_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("left") << int(taLeftJustify) << 0 << 40;
+        QTest::newRow("centre") << int(taCenter) << 130 << 170;
+        QTest::newRow("right") << int(taRightJustify) << 260 << 300;
+    }
+    void alignment()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        TApplication app;
+        auto *form = app.CreateForm<TAligned>();
+        form->Label1->SetAlignment(TAlignment(alignment));
+        kit::Kit kit;
+        kit.Show(*form);
+        const QRect ink = vcltest::WhereDark(vcltest::Snapshot(*form), QRect(0, 0, 300, 40));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() >= from && ink.right() < to,
+                 qPrintable(QStringLiteral("text at x %1..%2").arg(ink.left()).arg(ink.right())));
+    }
+
+    void topAndClientAlignmentFollowTheWindow()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TBands>();
+        QCOMPARE(vcltest::Bounds(*form->Band), QRect(0, 0, 300, 30));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 300, 170));
+        form->SetClientSize(400, 260);
+        QCOMPARE(vcltest::Bounds(*form->Band), QRect(0, 0, 400, 30));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 400, 230));
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Window().resize(350, 150); // the child drags the border
+        kit::Kit::Process();
+        QCOMPARE(form->ClientWidth(), 350);
+        QCOMPARE(vcltest::Bounds(*form->Band), QRect(0, 0, 350, 30));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 350, 120));
+        QCOMPARE(kit::Kit::PixelAt(*form, 340, 140), clAqua);
+        QCOMPARE(kit::Kit::PixelAt(*form, 340, 5), clYellow);
+    }
+};
+
+QTEST_MAIN(LabelsTest)
+#include "labels_test.moc"

@@ -1,0 +1,193 @@
+#include "vcltest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vcl;
+
+namespace {
+
+class TStory : public TForm
+{
+public:
+    TStory()
+    {
+        SetCaption("Сказка");
+        SetClientSize(200, 100);
+        MediaPlayer1 = Make<TMediaPlayer>(this, "MediaPlayer1");
+        MediaPlayer1->SetVisible(false);
+    }
+    TMediaPlayer *MediaPlayer1;
+};
+
+// A PCM wave: 8 kHz, 8 bits, mono, `seconds` long (silence).
+QByteArray Wave(int seconds)
+{
+    const quint32 samples = 8000u * quint32(seconds);
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xFF));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + samples);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);    // PCM
+    u16(1);    // mono
+    u32(8000); // samples a second
+    u32(8000); // bytes a second
+    u16(1);    // block
+    u16(8);    // bits
+    wav.append("data");
+    u32(samples);
+    wav.append(QByteArray(int(samples), char(0x80)));
+    return wav;
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool HasCyrillic(const std::string &text)
+{
+    for (const QChar c : QString::fromStdString(text))
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class MediaPlayerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void goodWaveOpensAndPlaysWithoutWaiting()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), Wave(3));
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        QVERIFY(player.Open());
+        QVERIFY(player.IsOpen());
+        QElapsedTimer clock;
+        clock.start();
+        player.Play();
+        QVERIFY2(clock.elapsed() < 1000, "Play waited for the sound"); // a three-second sound
+        kit::Kit::Process();
+        QVERIFY(player.Open()); // closes the device still open, opens again
+        player.Play();
+        QCOMPARE(kit.sounds, (std::vector<std::string>{"NOTIFY.WAV", "NOTIFY.WAV"}));
+        QCOMPARE(kit.messages.size(), std::size_t(0));
+        player.Close();
+        QVERIFY(!player.IsOpen());
+        player.Play(); // nothing open: nothing played
+        QCOMPARE(kit.sounds.size(), std::size_t(2));
+    }
+
+    void unplayableFileGivesOneErrorBox_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("text") << QByteArray("Это не звук");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("RIFF of another kind") << QByteArray("RIFF\x04\x00\x00\x00"
+                                                            "AVI ",
+                                                            12);
+        QTest::newRow("a wave header and nothing else") << QByteArray("RIFF\x04\x00\x00\x00"
+                                                                      "WAVE",
+                                                                      12);
+        QTest::newRow("a wave cut short") << Wave(1).left(30);
+    }
+    void unplayableFileGivesOneErrorBox()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir data;
+        if (!content.isNull())
+            Write(data.filePath("NOTIFY.WAV"), content);
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        QVERIFY(!player.Open());
+        QVERIFY(!player.IsOpen());
+        player.Play();
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].kind, std::string("Error"));
+        QVERIFY(kit.messages[0].text.find("NOTIFY.WAV") != std::string::npos);
+        QVERIFY(HasCyrillic(kit.messages[0].text));
+        QCOMPARE(kit.sounds.size(), std::size_t(0));
+    }
+
+    // Only a bare name in the data folder: a path, even to a good wave, is refused.
+    void namesWithAPathAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../x.wav";
+        QTest::newRow("absolute") << "ABSOLUTE";
+        QTest::newRow("sub folder") << "sub/x.wav";
+        QTest::newRow("backslash") << "..\\x.wav";
+        QTest::newRow("dot only") << ".";
+        QTest::newRow("empty") << "";
+    }
+    void namesWithAPathAreRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("data/sub"));
+        Write(root.filePath("x.wav"), Wave(1));
+        Write(root.filePath("data/sub/x.wav"), Wave(1));
+        if (name == "ABSOLUTE")
+            name = root.filePath("x.wav");
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(root.filePath("data").toStdString());
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName(name.toStdString());
+        QVERIFY(!player.Open());
+        player.Play();
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].kind, std::string("Error"));
+        QCOMPARE(kit.sounds.size(), std::size_t(0));
+    }
+
+    // The program's own folders only: a wave in the current directory is not found.
+    void currentDirectoryIsNeverRead()
+    {
+        QTemporaryDir here;
+        Write(here.filePath("HERE.WAV"), Wave(1));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(""); // the real lookup: installed data, or beside the executable
+        form->MediaPlayer1->SetFileName("HERE.WAV");
+        const bool opened = form->MediaPlayer1->Open();
+        QDir::setCurrent(before);
+        QVERIFY(!opened);
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(MediaPlayerTest)
+#include "mediaplayer_test.moc"

@@ -1,0 +1,185 @@
+#include "vcltest.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace vcl;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class TMemos : public TForm
+{
+public:
+    TMemos()
+    {
+        SetCaption("Строки");
+        SetClientSize(400, 300);
+        Memo1 = Make<TMemo>(this, "Memo1");
+        Memo1->SetBounds(10, 10, 180, 120);
+        Memo1->Font().Set("Arial", 16, 0, clMaroon);
+        Memo2 = Make<TMemo>(this, "Memo2");
+        Memo2->SetBounds(200, 10, 190, 120);
+        Memo2->Font().Set("Times New Roman", 16);
+        Memo2->SetBorderStyle(bsNone);
+        Memo2->SetColor(clBtnFace);
+        Memo2->SetReadOnly(true);
+        Memo2->SetAlignment(taCenter);
+    }
+    TMemo *Memo1, *Memo2;
+};
+
+Lines LinesOf(const TMemo &memo)
+{
+    Lines lines;
+    for (int i = 0; i < memo.Lines().Count(); ++i)
+        lines.push_back(memo.Lines()[i]);
+    return lines;
+}
+
+QTextEdit *TextEdit(TMemo &memo)
+{
+    return static_cast<QTextEdit *>(memo.Impl().widget.data());
+}
+
+} // namespace
+
+class MemosTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void addAndClearLines_data()
+    {
+        QTest::addColumn<Lines>("added");
+        QTest::newRow("none") << Lines{};
+        QTest::newRow("one") << Lines{"Жук"};
+        QTest::newRow("three") << Lines{"Ты допустил ", "0 ошибок и ", "получил "};
+        QTest::newRow("empty line last") << Lines{"Ты допустил ", "0 ошибок и ", "получил ", ""};
+        QTest::newRow("empty line first") << Lines{"", "кот"};
+        QTest::newRow("only an empty line") << Lines{""};
+        QTest::newRow("two empty lines") << Lines{"", ""};
+    }
+    void addAndClearLines()
+    {
+        QFETCH(Lines, added);
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        form->Memo1->Lines().Add("старое");
+        form->Memo1->Lines().Clear();
+        QCOMPARE(form->Memo1->Lines().Count(), 0);
+        for (const auto &line : added)
+            form->Memo1->Lines().Add(line);
+        QCOMPARE(form->Memo1->Lines().Count(), int(added.size()));
+        QCOMPARE(LinesOf(*form->Memo1), added);
+        std::string joined;
+        for (std::size_t i = 0; i < added.size(); ++i)
+            joined += (i > 0 ? "\n" : "") + added[i];
+        QCOMPARE(form->Memo1->Lines().Text(), joined);
+    }
+
+    void centredLinesStayCentred()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Memo2->Lines().Add("Ш");
+        form->Memo2->Lines().Clear();
+        form->Memo2->Lines().Add("Ш");
+        form->Memo2->Lines().Add("ШШШ");
+        const QImage shot = vcltest::Snapshot(*form);
+        const QRect memo = vcltest::Bounds(*form->Memo2);
+        const QRect ink = vcltest::WhereDark(shot, memo);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(std::abs(ink.center().x() - memo.center().x()) <= 2,
+                 qPrintable(QStringLiteral("text centred at %1, memo at %2")
+                                .arg(ink.center().x())
+                                .arg(memo.center().x())));
+        // Each line on its own: the first, narrow one is centred too.
+        const QRect first =
+            vcltest::WhereDark(shot, QRect(memo.left(), memo.top(), memo.width(), 20));
+        QVERIFY(std::abs(first.center().x() - memo.center().x()) <= 2);
+        QVERIFY(first.width() < ink.width());
+    }
+
+    void borderOrNone()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shot = vcltest::Snapshot(*form);
+        // No border: the memo is only its colour, up to its very edge.
+        const QRect plain = vcltest::Bounds(*form->Memo2);
+        int face = 0;
+        vcltest::WhereColour(shot, plain, clBtnFace, &face);
+        QCOMPARE(face, plain.width() * plain.height());
+        // A border: the edge differs from the white inside.
+        const QRect framed = vcltest::Bounds(*form->Memo1);
+        QCOMPARE(vcltest::At(shot, framed.center().x(), framed.center().y()), clWhite);
+        QVERIFY(vcltest::At(shot, framed.left(), framed.center().y()) != clWhite);
+        QVERIFY(vcltest::At(shot, framed.left(), framed.center().y()) != ColorToRGB(clBtnFace));
+    }
+
+    void readOnlyOrEditable()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Memo2->Lines().Add("Дом");
+        form->Memo2->SetFocus();
+        kit.Type("я");
+        kit.Paste("кот");
+        QCOMPARE(LinesOf(*form->Memo2), Lines{"Дом"});
+        form->Memo1->SetFocus();
+        kit.Type("ёж");
+        kit.Press(kit::Key::Enter);
+        kit.Type("Ёлка");
+        QCOMPARE(LinesOf(*form->Memo1), (Lines{"ёж", "Ёлка"}));
+        QCOMPARE(kit::Kit::ShownText(*form, "Memo1"), std::string("ёж\nЁлка"));
+    }
+
+    void wordWrap()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const std::string sentence = "Ты допустил одну ошибку и получил четыре";
+        form->Memo1->Lines().Add(sentence);
+        auto lineCount = [form] {
+            QTextDocument *doc = TextEdit(*form->Memo1)->document();
+            doc->documentLayout()->documentSize(); // lays the text out
+            return doc->firstBlock().layout()->lineCount();
+        };
+        QVERIFY(form->Memo1->WordWrap());
+        QVERIFY(lineCount() > 1);
+        form->Memo1->SetWordWrap(false);
+        QCOMPARE(lineCount(), 1);
+        QCOMPARE(form->Memo1->Lines().Count(), 1); // wrapping never splits a line
+        QCOMPARE(form->Memo1->Lines()[0], sentence);
+    }
+
+    void colourAndTextColour()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Memo1->SetColor(clAqua);
+        form->Memo1->Lines().Add("ШШШ");
+        const QImage shot = vcltest::Snapshot(*form);
+        const QRect memo = vcltest::Bounds(*form->Memo1);
+        QCOMPARE(vcltest::At(shot, memo.center().x(), memo.bottom() - 10), clAqua);
+        int maroon = 0;
+        vcltest::WhereColour(shot, memo, clMaroon, &maroon);
+        QVERIFY(maroon > 20);
+    }
+};
+
+QTEST_MAIN(MemosTest)
+#include "memos_test.moc"

@@ -1,0 +1,124 @@
+#include "vcltest.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace vcl;
+
+namespace {
+
+class TChoice : public TForm
+{
+public:
+    TChoice()
+    {
+        SetCaption("Выбор");
+        SetClientSize(300, 220);
+        RadioGroup1 = Make<TRadioGroup>(this, "RadioGroup1");
+        RadioGroup1->SetBounds(10, 10, 200, 120);
+        RadioGroup1->SetCaption("Выбери слово");
+        RadioGroup1->Font().Set("Arial", 16);
+        for (const char *item : {"кот", "кит", "код"})
+            RadioGroup1->Items().Add(item);
+        Edit1 = Make<TEdit>(this, "Edit1");
+        Edit1->SetBounds(10, 150, 100, 24);
+    }
+    TRadioGroup *RadioGroup1;
+    TEdit *Edit1;
+};
+
+QList<QRadioButton *> Radios(TRadioGroup &group)
+{
+    return group.Impl().widget->findChildren<QRadioButton *>();
+}
+
+} // namespace
+
+class RadioGroupsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void captionAndItemsInOneColumn()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TChoice>();
+        kit::Kit kit;
+        kit.Show(*form);
+        auto *box = static_cast<QGroupBox *>(form->RadioGroup1->Impl().widget.data());
+        QCOMPARE(box->title(), QStringLiteral("Выбери слово"));
+        QCOMPARE(form->RadioGroup1->Items().Count(), 3);
+        QCOMPARE(form->RadioGroup1->Items()[1], std::string("кит"));
+        const auto radios = Radios(*form->RadioGroup1);
+        QCOMPARE(radios.size(), 3);
+        for (int i = 1; i < radios.size(); ++i) {
+            QCOMPARE(radios[i]->x(), radios[0]->x());
+            QVERIFY(radios[i]->y() >= radios[i - 1]->y() + radios[i - 1]->height());
+        }
+        QVERIFY(radios.back()->geometry().bottom() < form->RadioGroup1->Height());
+    }
+
+    void itemIndexFromNoneUpward()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TChoice>();
+        kit::Kit kit;
+        kit.Show(*form);
+        TRadioGroup &group = *form->RadioGroup1;
+        QCOMPARE(group.ItemIndex(), -1);
+        group.SetItemIndex(2);
+        QCOMPARE(group.ItemIndex(), 2);
+        QVERIFY(Radios(group)[2]->isChecked());
+        group.SetItemIndex(0);
+        QCOMPARE(group.ItemIndex(), 0);
+        QVERIFY(!Radios(group)[2]->isChecked());
+        group.SetItemIndex(-1);
+        QCOMPARE(group.ItemIndex(), -1);
+        for (QRadioButton *radio : Radios(group))
+            QVERIFY(!radio->isChecked());
+        group.SetItemIndex(7); // past the items: none marked
+        QCOMPARE(group.ItemIndex(), -1);
+    }
+
+    void clickMarksAnItem_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 2;
+    }
+    void clickMarksAnItem()
+    {
+        QFETCH(int, item);
+        TApplication app;
+        auto *form = app.CreateForm<TChoice>();
+        kit::Kit kit;
+        kit.Show(*form);
+        QRadioButton *radio = Radios(*form->RadioGroup1)[item];
+        const QPoint at = radio->mapTo(&form->Window(), QPoint(8, radio->height() / 2));
+        kit.ClickAt(*form, at.x(), at.y());
+        QCOMPARE(form->RadioGroup1->ItemIndex(), item);
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("RadioGroup1"));
+    }
+
+    void itemsReplaced()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TChoice>();
+        TRadioGroup &group = *form->RadioGroup1;
+        group.SetItemIndex(1);
+        group.Items().Clear();
+        QCOMPARE(group.Items().Count(), 0);
+        QCOMPARE(group.ItemIndex(), -1);
+        group.Items().Add("сом");
+        group.Items().Add("лом");
+        QCOMPARE(group.Items().Count(), 2);
+        QCOMPARE(group.Items()[0], std::string("сом"));
+        QCOMPARE(group.ItemIndex(), -1);
+        group.SetItemIndex(1);
+        QCOMPARE(group.ItemIndex(), 1);
+        QCOMPARE(group.Items().Text(), std::string("сом\nлом"));
+    }
+};
+
+QTEST_MAIN(RadioGroupsTest)
+#include "radiogroups_test.moc"

@@ -1,0 +1,88 @@
+#pragma once
+
+// What the library's tests share: a look at the painted window.
+
+#include "kit.h"
+#include "private.h"
+
+#include <QImage>
+#include <QRect>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Readable failures for the library's own text type.
+namespace QTest {
+template<>
+inline char *toString(const std::string &text)
+{
+    return qstrdup(text.c_str());
+}
+template<>
+inline char *toString(const std::vector<std::string> &texts)
+{
+    std::string joined;
+    for (const auto &text : texts)
+        joined += (joined.empty() ? "\"" : ", \"") + text + "\"";
+    return qstrdup(("{" + joined + "}").c_str());
+}
+} // namespace QTest
+
+namespace vcltest {
+
+// The client area of a form as it is painted now, windowed controls included.
+inline QImage Snapshot(vcl::TForm &form)
+{
+    return form.Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline vcl::TColor At(const QImage &image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// The pixels of `area` that match `test`, as their bounding box (empty when none) and count.
+template<class Test>
+QRect Where(const QImage &image, QRect area, Test test, int *count = nullptr)
+{
+    QRect box;
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+                ++n;
+            }
+    if (count != nullptr)
+        *count = n;
+    return box;
+}
+
+inline QRect WhereColour(const QImage &image, QRect area, vcl::TColor colour, int *count = nullptr)
+{
+    const QColor want = vcl::detail::ToQColor(colour);
+    return Where(
+        image, area, [want](QRgb p) { return (p & 0xFFFFFFu) == (want.rgb() & 0xFFFFFFu); }, count);
+}
+
+// Black text strokes: dark in every channel, so unlike any face, background or red.
+inline QRect WhereDark(const QImage &image, QRect area, int *count = nullptr)
+{
+    return Where(
+        image, area,
+        [](QRgb p) {
+            return std::max({qRed(p), qGreen(p), qBlue(p)}) < 110;
+        },
+        count);
+}
+
+inline QRect Bounds(const vcl::TControl &control)
+{
+    return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+} // namespace vcltest
