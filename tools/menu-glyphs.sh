@@ -40,7 +40,7 @@ write_glyph() {
   local -a mask
   read -r -d '' -a mask < <(convert "$tmp/text.png" -background white -alpha remove -colorspace gray \
     -threshold 99% -negate -morphology Dilate Disk:5 -depth 8 gray:- | od -A n -t u1 -v; printf '\0') || true
-  (( ${#mask[@]} == size * size )) || { echo "speckles.sh: mask has ${#mask[@]} pixels" >&2; exit 1; }
+  (( ${#mask[@]} == size * size )) || { echo "menu-glyphs.sh: mask has ${#mask[@]} pixels" >&2; exit 1; }
 
   local -a paths=("" "" "" "") ends
   local x y d c run_c run_x state=$seed edge=$(( size / 2 )) chance
@@ -83,7 +83,7 @@ write_glyph() {
 
   {
     svg_head
-    echo "  <!-- Written by tools/speckles.sh: edit that and run it rather than this file. -->"
+    echo "  <!-- Written by tools/menu-glyphs.sh: edit that and run it rather than this file. -->"
     echo "  <rect width=\"$size\" height=\"$size\" fill=\"#FFFFFF\"/>"
     echo '  <g shape-rendering="crispEdges">'
     for c in 0 1 2 3; do
