@@ -18,7 +18,7 @@ if xdotool search --onlyvisible --name "^Error\$" > /dev/null 2>&1; then fail "a
 for point in "120 120" "120 560" "300 350" "440 170"; do
   set -- $point
   click_at "$game" "$1" "$2"
-  sleep 1.6 # the fade and the heading flash
+  sleep 2.5 # the fade and the heading flash take 1.2 s; a click meanwhile is ignored
 done
 click_at "$game" 420 560
 answer_box "storygame"
