@@ -2,15 +2,15 @@
 
 #include "private.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
-#include <QTextEdit>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -28,20 +28,28 @@ namespace {
 Qt::MouseButton ToQt(vcl::TMouseButton button)
 {
     switch (button) {
-    case vcl::mbRight: return Qt::RightButton;
-    case vcl::mbMiddle: return Qt::MiddleButton;
-    default: return Qt::LeftButton;
+    case vcl::mbRight:
+        return Qt::RightButton;
+    case vcl::mbMiddle:
+        return Qt::MiddleButton;
+    default:
+        return Qt::LeftButton;
     }
 }
 
 std::string KindOf(const QMessageBox &box)
 {
     switch (box.icon()) {
-    case QMessageBox::Information: return "Information";
-    case QMessageBox::Critical: return "Error";
-    case QMessageBox::Warning: return "Warning";
-    case QMessageBox::Question: return "Confirm";
-    default: return "";
+    case QMessageBox::Information:
+        return "Information";
+    case QMessageBox::Critical:
+        return "Error";
+    case QMessageBox::Warning:
+        return "Warning";
+    case QMessageBox::Question:
+        return "Confirm";
+    default:
+        return "";
     }
 }
 
@@ -65,7 +73,9 @@ QWidget *Focus()
 
 struct Kit::Impl : QObject
 {
-    explicit Impl(Kit &owner) : kit(owner) {}
+    explicit Impl(Kit &owner)
+        : kit(owner)
+    {}
     Kit &kit;
     std::deque<FormAction> actions;
     std::vector<QPointer<QWidget>> answered;
@@ -121,7 +131,8 @@ struct Kit::Impl : QObject
     }
 };
 
-Kit::Kit() : m_impl(std::make_unique<Impl>(*this))
+Kit::Kit()
+    : m_impl(std::make_unique<Impl>(*this))
 {
     qApp->installEventFilter(m_impl.get());
     auto &hooks = vcl::detail::TestHooks();
@@ -130,7 +141,9 @@ Kit::Kit() : m_impl(std::make_unique<Impl>(*this))
         if (whileSleeping)
             whileSleeping(ms);
     };
-    hooks.soundPlayed = [this](const std::string &file) { sounds.push_back(file); };
+    hooks.soundPlayed = [this](const std::string &file) {
+        sounds.push_back(file);
+    };
 }
 
 Kit::~Kit()
@@ -139,8 +152,14 @@ Kit::~Kit()
     vcl::detail::TestHooks() = {};
 }
 
-void Kit::RealSleep() { vcl::detail::TestHooks().sleep = nullptr; }
-void Kit::SetDataDir(const std::string &dir) { vcl::detail::TestHooks().dataDir = dir; }
+void Kit::RealSleep()
+{
+    vcl::detail::TestHooks().sleep = nullptr;
+}
+void Kit::SetDataDir(const std::string &dir)
+{
+    vcl::detail::TestHooks().dataDir = dir;
+}
 
 void Kit::WhenShown(std::vector<FormAction> actions)
 {
@@ -217,10 +236,12 @@ void Kit::PostClickAt(vcl::TForm &form, int x, int y)
         target = &window;
     const QPoint local = target->mapFrom(&window, QPoint(x, y));
     const QPoint global = target->mapToGlobal(local);
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
@@ -241,7 +262,8 @@ void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 void Kit::Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button)
 {
     const vcl::TControl &control = Find(form, name);
-    ClickAt(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2, button);
+    ClickAt(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2,
+            button);
 }
 
 void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button, int x, int y)
@@ -321,15 +343,21 @@ void Kit::Type(const std::string &text)
 
 void Kit::Press(Key key)
 {
-    static const std::pair<Key, Qt::Key> keys[] = {
-        {Key::Backspace, Qt::Key_Backspace}, {Key::Delete, Qt::Key_Delete}, {Key::Tab, Qt::Key_Tab},
-        {Key::BackTab, Qt::Key_Backtab},     {Key::Enter, Qt::Key_Return},  {Key::Space, Qt::Key_Space},
-        {Key::Left, Qt::Key_Left},           {Key::Right, Qt::Key_Right},   {Key::Home, Qt::Key_Home},
-        {Key::End, Qt::Key_End}};
+    static const std::pair<Key, Qt::Key> keys[] = {{Key::Backspace, Qt::Key_Backspace},
+                                                   {Key::Delete, Qt::Key_Delete},
+                                                   {Key::Tab, Qt::Key_Tab},
+                                                   {Key::BackTab, Qt::Key_Backtab},
+                                                   {Key::Enter, Qt::Key_Return},
+                                                   {Key::Space, Qt::Key_Space},
+                                                   {Key::Left, Qt::Key_Left},
+                                                   {Key::Right, Qt::Key_Right},
+                                                   {Key::Home, Qt::Key_Home},
+                                                   {Key::End, Qt::Key_End}};
     for (const auto &[k, q] : keys)
         if (k == key) {
             if (QWidget *target = Focus())
-                QTest::keyClick(target, q, key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
+                QTest::keyClick(target, q,
+                                key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
             Process();
             return;
         }
@@ -374,6 +402,9 @@ vcl::TColor Kit::PixelAt(vcl::TForm &form, int x, int y)
     return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
-bool Kit::Grab(vcl::TForm &form, const std::string &path) { return form.Window().grab().save(ToQ(path)); }
+bool Kit::Grab(vcl::TForm &form, const std::string &path)
+{
+    return form.Window().grab().save(ToQ(path));
+}
 
 } // namespace kit

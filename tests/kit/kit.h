@@ -38,9 +38,10 @@ public:
     // The mouse on a control by name; (x, y) inside the control, its centre by default.
     // A window behind a modal one gets none of it, as with the window system.
     void Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft);
-    void ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft); // client coordinates
-    void Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft, int x = -1,
-               int y = -1);
+    void ClickAt(vcl::TForm &form, int x, int y,
+                 vcl::TMouseButton button = vcl::mbLeft); // client coordinates
+    void Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft,
+               int x = -1, int y = -1);
     void ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft);
     void MoveOver(vcl::TForm &form, const std::string &name); // hover onto a control's centre
     void MoveTo(vcl::TForm &form, int x, int y);              // client coordinates

@@ -6,7 +6,8 @@
 
 namespace vcl {
 
-TSpeedButton::TSpeedButton(TComponent *owner) : TGraphicControl(owner)
+TSpeedButton::TSpeedButton(TComponent *owner)
+    : TGraphicControl(owner)
 {
     m_glyph.SetOnChange([this] { Invalidate(); });
 }
@@ -48,17 +49,20 @@ void TSpeedButton::Paint(detail::PaintContext &context) const
         QStyleOptionButton option;
         option.initFrom(&context.widget);
         option.rect = rect;
-        option.state = QStyle::State_Enabled | (m_down ? QStyle::State_Sunken : QStyle::State_Raised);
+        option.state =
+            QStyle::State_Enabled | (m_down ? QStyle::State_Sunken : QStyle::State_Raised);
         if (m_hot)
             option.state |= QStyle::State_MouseOver;
-        context.widget.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &context.widget);
+        context.widget.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter,
+                                            &context.widget);
     }
 
     const QPixmap &glyph = m_glyph.Data().Keyed();
     const QString caption = detail::ToQ(Caption());
     const QFont font = detail::ToQFont(Font());
     const QFontMetrics metrics(font);
-    const QSize textSize = caption.isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(caption), metrics.height());
+    const QSize textSize =
+        caption.isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(caption), metrics.height());
     const QSize glyphSize = glyph.isNull() ? QSize() : glyph.size();
     const int spacing = (glyph.isNull() || caption.isEmpty()) ? 0 : 4;
     const int shift = m_down ? 1 : 0;
@@ -81,7 +85,8 @@ void TSpeedButton::Paint(detail::PaintContext &context) const
     if (!caption.isEmpty()) {
         painter.setFont(font);
         painter.setPen(detail::ToQColor(Font().Color()));
-        painter.drawText(QRect(textAt + QPoint(shift, shift), textSize), Qt::AlignLeft | Qt::AlignTop, caption);
+        painter.drawText(QRect(textAt + QPoint(shift, shift), textSize),
+                         Qt::AlignLeft | Qt::AlignTop, caption);
     }
 }
 

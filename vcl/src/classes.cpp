@@ -2,7 +2,9 @@
 
 namespace vcl {
 
-TComponent::TComponent(TComponent *owner) : m_owner(owner) {}
+TComponent::TComponent(TComponent *owner)
+    : m_owner(owner)
+{}
 
 TComponent::~TComponent()
 {

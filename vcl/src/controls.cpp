@@ -23,14 +23,19 @@ int WindowedCount(const TForm &form)
 
 } // namespace
 
-TControl::TControl(TComponent *owner) : TComponent(owner), m_form(FormOf(owner))
+TControl::TControl(TComponent *owner)
+    : TComponent(owner)
+    , m_form(FormOf(owner))
 {
     m_font.Assign(m_form->Font());
     m_font.SetOnChange([this] { FontChanged(); });
     m_color = m_form->Color();
 }
 
-TControl::~TControl() { m_font.SetOnChange({}); }
+TControl::~TControl()
+{
+    m_font.SetOnChange({});
+}
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -124,7 +129,10 @@ void TControl::ApplyAnchors(int clientWidth, int clientHeight)
     SetBounds(left, top, width, height);
 }
 
-bool TGraphicControl::HitTest(int, int) const { return true; }
+bool TGraphicControl::HitTest(int, int) const
+{
+    return true;
+}
 
 void TGraphicControl::Invalidate() const
 {
@@ -140,10 +148,15 @@ void TGraphicControl::BoundsChanged(const TRect &old)
     }
 }
 
-void TGraphicControl::VisibleChanged() { Form()->InvalidateRect(BoundsRect()); }
+void TGraphicControl::VisibleChanged()
+{
+    Form()->InvalidateRect(BoundsRect());
+}
 
 TWinControl::TWinControl(TComponent *owner)
-    : TControl(owner), m_impl(std::make_unique<detail::WinImpl>()), m_tabOrder(WindowedCount(*Form()))
+    : TControl(owner)
+    , m_impl(std::make_unique<detail::WinImpl>())
+    , m_tabOrder(WindowedCount(*Form()))
 {}
 
 TWinControl::~TWinControl()
@@ -159,7 +172,10 @@ void TWinControl::SetFocus()
     }
 }
 
-bool TWinControl::Focused() const { return Form()->ActiveControl() == this; }
+bool TWinControl::Focused() const
+{
+    return Form()->ActiveControl() == this;
+}
 
 void TWinControl::SetTabStop(bool tabStop)
 {

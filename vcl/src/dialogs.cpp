@@ -34,11 +34,17 @@ void ShowMessage(const String &text)
 int MessageDlg(const String &text, TMsgDlgType type, TMsgDlgButtons, int)
 {
     switch (type) {
-    case mtError: return Box(QMessageBox::Critical, QStringLiteral("Error"), text);
-    case mtWarning: return Box(QMessageBox::Warning, QStringLiteral("Warning"), text);
-    case mtConfirmation: return Box(QMessageBox::Question, QStringLiteral("Confirm"), text);
-    case mtInformation: return Box(QMessageBox::Information, QStringLiteral("Information"), text);
-    default: return Box(QMessageBox::NoIcon, detail::ToQ(Application ? Application->Title() : String()), text);
+    case mtError:
+        return Box(QMessageBox::Critical, QStringLiteral("Error"), text);
+    case mtWarning:
+        return Box(QMessageBox::Warning, QStringLiteral("Warning"), text);
+    case mtConfirmation:
+        return Box(QMessageBox::Question, QStringLiteral("Confirm"), text);
+    case mtInformation:
+        return Box(QMessageBox::Information, QStringLiteral("Information"), text);
+    default:
+        return Box(QMessageBox::NoIcon, detail::ToQ(Application ? Application->Title() : String()),
+                   text);
     }
 }
 

@@ -3,7 +3,10 @@
 namespace vcl {
 
 TImage::TImage(TComponent *owner)
-    : TGraphicControl(owner), m_canvas(m_picture, [this] { return std::pair{Width(), Height()}; })
+    : TGraphicControl(owner)
+    , m_canvas(m_picture, [this] {
+        return std::pair{Width(), Height()};
+    })
 {
     m_picture.SetOnChange([this] { PictureChanged(); });
 }
@@ -44,7 +47,8 @@ void TImage::Paint(detail::PaintContext &context) const
         context.painter.drawPixmap(0, 0, m_transparent ? data.Keyed() : data.Plain());
 }
 
-TRxGIFAnimator::TRxGIFAnimator(TComponent *owner) : TGraphicControl(owner)
+TRxGIFAnimator::TRxGIFAnimator(TComponent *owner)
+    : TGraphicControl(owner)
 {
     m_image.SetOnChange([this] { Invalidate(); });
 }

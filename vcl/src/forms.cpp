@@ -31,9 +31,12 @@ namespace detail {
 TMouseButton ToButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
     }
 }
 
@@ -86,7 +89,9 @@ void ApplyLook()
 
 // ---- FormWindow
 
-FormWindow::FormWindow(TForm &owner) : QWidget(nullptr), form(owner)
+FormWindow::FormWindow(TForm &owner)
+    : QWidget(nullptr)
+    , form(owner)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -97,7 +102,8 @@ TControl *FormWindow::ControlAt(QPoint point) const
 {
     for (int i = form.ComponentCount() - 1; i >= 0; --i) {
         auto *control = dynamic_cast<TGraphicControl *>(form.Components(i));
-        if (control != nullptr && control->Visible() && control->BoundsRect().Contains(point.x(), point.y()) &&
+        if (control != nullptr && control->Visible() &&
+            control->BoundsRect().Contains(point.x(), point.y()) &&
             control->HitTest(point.x() - control->Left(), point.y() - control->Top()))
             return control;
     }
@@ -149,8 +155,9 @@ void FormWindow::Press(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     const TMouseButton button = ToButton(event->button());
-    const TShiftState shift = ToShift(event->modifiers(), event->buttons()) |
-                              (event->type() == QEvent::MouseButtonDblClick ? TShiftState(ssDouble) : TShiftState(0));
+    const TShiftState shift =
+        ToShift(event->modifiers(), event->buttons()) |
+        (event->type() == QEvent::MouseButtonDblClick ? TShiftState(ssDouble) : TShiftState(0));
     TControl *control = m_capture != nullptr ? m_capture : ControlAt(p);
     if (control == nullptr) {
         if (form.OnMouseDown)
@@ -161,13 +168,20 @@ void FormWindow::Press(QMouseEvent *event)
     if (auto *speed = dynamic_cast<TSpeedButton *>(control); speed != nullptr && button == mbLeft)
         speed->SetDown(true);
     if (control->OnMouseDown)
-        control->OnMouseDown(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
+        control->OnMouseDown(control, button, shift, p.x() - control->Left(),
+                             p.y() - control->Top());
 }
 
-void FormWindow::mousePressEvent(QMouseEvent *event) { Press(event); }
+void FormWindow::mousePressEvent(QMouseEvent *event)
+{
+    Press(event);
+}
 
 // A quick second click is a click like any other for a child.
-void FormWindow::mouseDoubleClickEvent(QMouseEvent *event) { Press(event); }
+void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Press(event);
+}
 
 void FormWindow::mouseMoveEvent(QMouseEvent *event)
 {
@@ -176,7 +190,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
     if (m_capture != nullptr) {
         TControl *control = m_capture;
         if (auto *speed = dynamic_cast<TSpeedButton *>(control))
-            speed->SetDown((event->buttons() & Qt::LeftButton) && control->BoundsRect().Contains(p.x(), p.y()));
+            speed->SetDown((event->buttons() & Qt::LeftButton) &&
+                           control->BoundsRect().Contains(p.x(), p.y()));
         if (control->OnMouseMove)
             control->OnMouseMove(control, shift, p.x() - control->Left(), p.y() - control->Top());
         return;
@@ -210,7 +225,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     if (auto *speed = dynamic_cast<TSpeedButton *>(control))
         speed->SetDown(false);
     // The click comes first, then the release, and only for the left button over the control.
-    if (button == mbLeft && control->Visible() && control->BoundsRect().Contains(p.x(), p.y()) && control->OnClick)
+    if (button == mbLeft && control->Visible() && control->BoundsRect().Contains(p.x(), p.y()) &&
+        control->OnClick)
         control->OnClick(control);
     if (control->OnMouseUp)
         control->OnMouseUp(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
@@ -253,7 +269,9 @@ bool FormWindow::event(QEvent *event)
 
 // ---- TForm
 
-TForm::TForm() : TComponent(nullptr), m_window(std::make_unique<detail::FormWindow>(*this))
+TForm::TForm()
+    : TComponent(nullptr)
+    , m_window(std::make_unique<detail::FormWindow>(*this))
 {
     m_font.Set("MS Sans Serif", 11);
     m_font.SetOnChange([this] { m_window->update(); });
@@ -276,10 +294,19 @@ void TForm::SetCaption(const String &caption)
     m_window->setWindowTitle(detail::ToQ(caption));
 }
 
-int TForm::Left() const { return m_window->pos().x(); }
-int TForm::Top() const { return m_window->pos().y(); }
+int TForm::Left() const
+{
+    return m_window->pos().x();
+}
+int TForm::Top() const
+{
+    return m_window->pos().y();
+}
 
-void TForm::SetPosition(int left, int top) { m_window->move(left, top); }
+void TForm::SetPosition(int left, int top)
+{
+    m_window->move(left, top);
+}
 
 int TForm::Width() const
 {
@@ -334,7 +361,10 @@ void TForm::SetColor(TColor color)
     m_window->update();
 }
 
-bool TForm::Visible() const { return m_window->isVisible(); }
+bool TForm::Visible() const
+{
+    return m_window->isVisible();
+}
 
 void TForm::SetVisible(bool visible)
 {
@@ -349,10 +379,14 @@ void TForm::SetVisible(bool visible)
             const QRect area = screen->availableGeometry();
             // The platform's frame where it is known before showing, else the assumed one.
             (void)m_window->winId();
-            const QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
-            const int width = frame.isNull() ? Width() : m_clientWidth + frame.left() + frame.right();
-            const int height = frame.isNull() ? Height() : m_clientHeight + frame.top() + frame.bottom();
-            m_window->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+            const QMargins frame =
+                m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+            const int width =
+                frame.isNull() ? Width() : m_clientWidth + frame.left() + frame.right();
+            const int height =
+                frame.isNull() ? Height() : m_clientHeight + frame.top() + frame.bottom();
+            m_window->move(area.x() + (area.width() - width) / 2,
+                           area.y() + (area.height() - height) / 2);
         }
     }
     m_window->show();
@@ -364,8 +398,8 @@ void TForm::SetVisible(bool visible)
         TWinControl *first = nullptr;
         for (int i = 0; i < ComponentCount(); ++i) {
             auto *control = dynamic_cast<TWinControl *>(Components(i));
-            if (control != nullptr && control->Visible() && control->Enabled() && control->TabStop() &&
-                (first == nullptr || control->TabOrder() < first->TabOrder()))
+            if (control != nullptr && control->Visible() && control->Enabled() &&
+                control->TabStop() && (first == nullptr || control->TabOrder() < first->TabOrder()))
                 first = control;
         }
         if (first != nullptr)
@@ -423,15 +457,17 @@ void TForm::Created()
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto *control = dynamic_cast<TWinControl *>(Components(i)))
             windowed.push_back(control);
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
+    std::stable_sort(
+        windowed.begin(), windowed.end(),
+        [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < windowed.size(); ++i)
         if (windowed[i - 1]->Impl().widget && windowed[i]->Impl().widget)
             QWidget::setTabOrder(windowed[i - 1]->Impl().widget, windowed[i]->Impl().widget);
     // The layout is complete: labels fit their text whichever came first, bounds or
     // caption, and anchors keep the distances of the designed client size.
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto *label = dynamic_cast<TLabel *>(Components(i)); label != nullptr && label->AutoSize())
+        if (auto *label = dynamic_cast<TLabel *>(Components(i));
+            label != nullptr && label->AutoSize())
             label->SetAutoSize(true);
         if (auto *control = dynamic_cast<TControl *>(Components(i)))
             control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
@@ -464,12 +500,15 @@ void TForm::Realign()
             bottom -= control->Height();
             control->SetBounds(0, bottom, m_clientWidth, control->Height());
             break;
-        case TAlign::alClient: clients.push_back(control); break;
+        case TAlign::alClient:
+            clients.push_back(control);
+            break;
         case TAlign::alNone:
             if (m_created)
                 control->ApplyAnchors(m_clientWidth, m_clientHeight);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     for (TControl *control : clients)
@@ -507,7 +546,8 @@ struct TApplication::QtApp
     std::unique_ptr<QApplication> app;
 };
 
-TApplication::TApplication(int &argc, char **argv) : m_qt(std::make_unique<QtApp>())
+TApplication::TApplication(int &argc, char **argv)
+    : m_qt(std::make_unique<QtApp>())
 {
     if (QApplication::instance() == nullptr)
         m_qt->app = std::make_unique<QApplication>(argc, argv);
@@ -516,7 +556,8 @@ TApplication::TApplication(int &argc, char **argv) : m_qt(std::make_unique<QtApp
     Application = this;
 }
 
-TApplication::TApplication() : m_qt(std::make_unique<QtApp>())
+TApplication::TApplication()
+    : m_qt(std::make_unique<QtApp>())
 {
     if (QApplication::instance() == nullptr)
         m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);
@@ -540,9 +581,15 @@ String TApplication::Title() const
     return detail::FromQ(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) { m_forms.push_back(std::move(form)); }
+void TApplication::AddForm(std::unique_ptr<TForm> form)
+{
+    m_forms.push_back(std::move(form));
+}
 
-TForm &TApplication::MissingForm() const { throw std::logic_error("no such form has been created"); }
+TForm &TApplication::MissingForm() const
+{
+    throw std::logic_error("no such form has been created");
+}
 
 int TApplication::Run()
 {
@@ -555,7 +602,10 @@ int TApplication::Run()
     return code;
 }
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void TApplication::Terminate()
 {

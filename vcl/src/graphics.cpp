@@ -14,13 +14,20 @@ namespace {
 TColor SystemColor(TColor color)
 {
     switch (color & 0xFF) {
-    case 0x05: return clWhite;            // window background
-    case 0x08: return clBlack;            // window text
-    case 0x0F: return RGB(240, 240, 240); // button face
-    case 0x12: return clBlack;            // button text
-    case 0x13: return RGB(216, 228, 248); // inactive caption text: a light band
-    case 0x1E: return RGB(240, 240, 240); // menu bar
-    default: return RGB(240, 240, 240);
+    case 0x05:
+        return clWhite; // window background
+    case 0x08:
+        return clBlack; // window text
+    case 0x0F:
+        return RGB(240, 240, 240); // button face
+    case 0x12:
+        return clBlack; // button text
+    case 0x13:
+        return RGB(216, 228, 248); // inactive caption text: a light band
+    case 0x1E:
+        return RGB(240, 240, 240); // menu bar
+    default:
+        return RGB(240, 240, 240);
     }
 }
 
@@ -73,7 +80,10 @@ void TFont::Set(const String &name, int height, TFontStyles style, TColor color)
     m_color = color;
     Changed();
 }
-void TFont::Assign(const TFont &other) { Set(other.m_name, other.m_height, other.m_style, other.m_color); }
+void TFont::Assign(const TFont &other)
+{
+    Set(other.m_name, other.m_height, other.m_style, other.m_color);
+}
 void TFont::Changed()
 {
     if (m_onChange)
@@ -182,8 +192,9 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 {
     if (scaled.isNull() || scaled.size() != size || scaledKeyed != transparent) {
         const QPixmap &source = transparent ? Keyed() : Plain();
-        scaled = source.isNull() ? QPixmap()
-                                 : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = source.isNull()
+                     ? QPixmap()
+                     : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaledKeyed = transparent;
     }
     return scaled;
@@ -191,7 +202,9 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 
 } // namespace detail
 
-TPicture::TPicture() : m_data(std::make_unique<detail::PictureData>()) {}
+TPicture::TPicture()
+    : m_data(std::make_unique<detail::PictureData>())
+{}
 TPicture::~TPicture() = default;
 
 bool TPicture::LoadFromResource(const String &name)
@@ -206,9 +219,18 @@ bool TPicture::LoadFromResource(const String &name)
     return size.isValid();
 }
 
-bool TPicture::Empty() const { return m_data->Empty(); }
-int TPicture::Width() const { return m_data->Size().width(); }
-int TPicture::Height() const { return m_data->Size().height(); }
+bool TPicture::Empty() const
+{
+    return m_data->Empty();
+}
+int TPicture::Width() const
+{
+    return m_data->Size().width();
+}
+int TPicture::Height() const
+{
+    return m_data->Size().height();
+}
 
 TColor TPicture::Pixel(int x, int y) const
 {
@@ -226,7 +248,8 @@ void TPicture::Changed()
 }
 
 TCanvas::TCanvas(TPicture &picture, std::function<std::pair<int, int>()> sizeForEmpty)
-    : m_picture(picture), m_sizeForEmpty(std::move(sizeForEmpty))
+    : m_picture(picture)
+    , m_sizeForEmpty(std::move(sizeForEmpty))
 {
     m_font.Set("MS Sans Serif", 11);
 }
@@ -235,7 +258,8 @@ void TCanvas::EnsureBitmap()
 {
     auto &data = m_picture.Data();
     if (!data.Decoded().isNull()) {
-        if (data.image.format() != QImage::Format_RGB32 && data.image.format() != QImage::Format_ARGB32)
+        if (data.image.format() != QImage::Format_RGB32 &&
+            data.image.format() != QImage::Format_ARGB32)
             data.image = data.image.convertToFormat(QImage::Format_ARGB32);
         return;
     }

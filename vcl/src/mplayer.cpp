@@ -28,7 +28,8 @@ QString FindDataFile(const QString &name)
         return QDir(detail::ToQ(overridden)).filePath(name);
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QString installed = QDir(exeDir).filePath(QStringLiteral("../share/") + program + u'/' + name);
+    const QString installed =
+        QDir(exeDir).filePath(QStringLiteral("../share/") + program + u'/' + name);
     if (QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
     return QDir(exeDir).filePath(name);
@@ -85,7 +86,8 @@ QString Problem(const QString &name, QString &path)
 } // namespace
 
 TMediaPlayer::TMediaPlayer(TComponent *owner)
-    : TControl(owner), m_sound(std::make_unique<detail::SoundImpl>())
+    : TControl(owner)
+    , m_sound(std::make_unique<detail::SoundImpl>())
 {}
 
 TMediaPlayer::~TMediaPlayer() = default;
@@ -124,6 +126,9 @@ void TMediaPlayer::Close()
     }
 }
 
-bool TMediaPlayer::IsOpen() const { return m_sound->effect != nullptr; }
+bool TMediaPlayer::IsOpen() const
+{
+    return m_sound->effect != nullptr;
+}
 
 } // namespace vcl

@@ -21,14 +21,23 @@ class QEventLoop;
 
 namespace vcl::detail {
 
-inline QString ToQ(const String &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-inline String FromQ(const QString &text) { return text.toStdString(); }
+inline QString ToQ(const String &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+inline String FromQ(const QString &text)
+{
+    return text.toStdString();
+}
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont &font);
 // Metrics of a font, made once per family, height and style.
 const QFontMetrics &Metrics(const TFont &font);
-inline QRect ToQRect(const TRect &r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+inline QRect ToQRect(const TRect &r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 // A loaded picture and the pixmaps drawn from it, made once and kept.
 struct PictureData
@@ -59,7 +68,11 @@ struct PictureData
 class PaintContext
 {
 public:
-    PaintContext(QPainter &p, QWidget &w, QRect r) : painter(p), widget(w), rect(r) {}
+    PaintContext(QPainter &p, QWidget &w, QRect r)
+        : painter(p)
+        , widget(w)
+        , rect(r)
+    {}
     QPainter &painter;
     QWidget &widget;
     QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
@@ -110,9 +123,9 @@ TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // Seams for the test kit: where time, sound and data are taken from.
 struct Hooks
 {
-    std::function<void(unsigned)> sleep;           // replaces the blocking wait
+    std::function<void(unsigned)> sleep;             // replaces the blocking wait
     std::function<void(const String &)> soundPlayed; // told of every sound started
-    String dataDir;                                 // replaces the program's data directory
+    String dataDir;                                  // replaces the program's data directory
 };
 Hooks &TestHooks();
 

@@ -19,7 +19,11 @@ using detail::ToQ;
 
 // ---- TLabel
 
-TLabel::TLabel(TComponent *owner) : TGraphicControl(owner) { AdjustSize(); }
+TLabel::TLabel(TComponent *owner)
+    : TGraphicControl(owner)
+{
+    AdjustSize();
+}
 
 void TLabel::SetAutoSize(bool autoSize)
 {
@@ -103,7 +107,8 @@ void SetColors(QWidget *widget, const TControl &control, QPalette::ColorRole bac
 
 } // namespace
 
-TEdit::TEdit(TComponent *owner) : TWinControl(owner)
+TEdit::TEdit(TComponent *owner)
+    : TWinControl(owner)
 {
     SetDefaultColor(clWindow);
     auto *edit = new detail::EditWidget(*this);
@@ -122,12 +127,30 @@ TEdit::~TEdit()
         QObject::disconnect(w, nullptr, nullptr, nullptr);
 }
 
-String TEdit::Text() const { return FromQ(LineEdit(*this)->text()); }
-void TEdit::SetText(const String &text) { LineEdit(*this)->setText(ToQ(text)); }
-void TEdit::SelectAll() { LineEdit(*this)->selectAll(); }
-bool TEdit::ReadOnly() const { return LineEdit(*this)->isReadOnly(); }
-void TEdit::SetReadOnly(bool readOnly) { LineEdit(*this)->setReadOnly(readOnly); }
-void TEdit::ColorChanged() { SetColors(m_impl->widget, *this, QPalette::Base); }
+String TEdit::Text() const
+{
+    return FromQ(LineEdit(*this)->text());
+}
+void TEdit::SetText(const String &text)
+{
+    LineEdit(*this)->setText(ToQ(text));
+}
+void TEdit::SelectAll()
+{
+    LineEdit(*this)->selectAll();
+}
+bool TEdit::ReadOnly() const
+{
+    return LineEdit(*this)->isReadOnly();
+}
+void TEdit::SetReadOnly(bool readOnly)
+{
+    LineEdit(*this)->setReadOnly(readOnly);
+}
+void TEdit::ColorChanged()
+{
+    SetColors(m_impl->widget, *this, QPalette::Base);
+}
 void TEdit::FontChanged()
 {
     m_impl->widget->setFont(detail::ToQFont(Font()));
@@ -138,14 +161,20 @@ void TEdit::FontChanged()
 
 namespace {
 
-QTextEdit *TextEdit(const TMemo &memo) { return static_cast<QTextEdit *>(memo.Impl().widget.data()); }
+QTextEdit *TextEdit(const TMemo &memo)
+{
+    return static_cast<QTextEdit *>(memo.Impl().widget.data());
+}
 
 Qt::Alignment ToQAlignment(TAlignment alignment)
 {
     switch (alignment) {
-    case taCenter: return Qt::AlignHCenter;
-    case taRightJustify: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case taCenter:
+        return Qt::AlignHCenter;
+    case taRightJustify:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -196,7 +225,9 @@ void TMemoLines::Clear()
     TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
 }
 
-TMemo::TMemo(TComponent *owner) : TWinControl(owner), m_lines(*this)
+TMemo::TMemo(TComponent *owner)
+    : TWinControl(owner)
+    , m_lines(*this)
 {
     SetDefaultColor(clWindow);
     auto *edit = new detail::MemoWidget(*this);
@@ -263,7 +294,8 @@ QPushButton *PushButton(const TButton &button)
 }
 } // namespace
 
-TButton::TButton(TComponent *owner) : TWinControl(owner)
+TButton::TButton(TComponent *owner)
+    : TWinControl(owner)
 {
     auto *button = new detail::ButtonWidget(*this);
     m_impl->widget = button;
@@ -280,7 +312,10 @@ TButton::~TButton()
         QObject::disconnect(w, nullptr, nullptr, nullptr);
 }
 
-void TButton::CaptionChanged() { PushButton(*this)->setText(ToQ(Caption())); }
+void TButton::CaptionChanged()
+{
+    PushButton(*this)->setText(ToQ(Caption()));
+}
 void TButton::FontChanged()
 {
     m_impl->widget->setFont(detail::ToQFont(Font()));
@@ -310,7 +345,10 @@ QButtonGroup *Buttons(const TRadioGroup &group)
 
 } // namespace
 
-int TRadioItems::Count() const { return int(Buttons(m_group)->buttons().size()); }
+int TRadioItems::Count() const
+{
+    return int(Buttons(m_group)->buttons().size());
+}
 
 String TRadioItems::Get(int index) const
 {
@@ -337,7 +375,9 @@ void TRadioItems::Clear()
     }
 }
 
-TRadioGroup::TRadioGroup(TComponent *owner) : TWinControl(owner), m_items(*this)
+TRadioGroup::TRadioGroup(TComponent *owner)
+    : TWinControl(owner)
+    , m_items(*this)
 {
     auto *box = new detail::GroupWidget(*this);
     m_impl->widget = box;
@@ -350,7 +390,10 @@ TRadioGroup::TRadioGroup(TComponent *owner) : TWinControl(owner), m_items(*this)
 
 TRadioGroup::~TRadioGroup() = default;
 
-int TRadioGroup::ItemIndex() const { return Buttons(*this)->checkedId(); }
+int TRadioGroup::ItemIndex() const
+{
+    return Buttons(*this)->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index)
 {
@@ -365,7 +408,10 @@ void TRadioGroup::SetItemIndex(int index)
     buttons->setExclusive(true);
 }
 
-void TRadioGroup::CaptionChanged() { GroupBox(*this)->setTitle(ToQ(Caption())); }
+void TRadioGroup::CaptionChanged()
+{
+    GroupBox(*this)->setTitle(ToQ(Caption()));
+}
 
 void TRadioGroup::FontChanged()
 {
@@ -375,6 +421,9 @@ void TRadioGroup::FontChanged()
         button->setFont(box->font());
 }
 
-void TRadioGroup::BoundsChanged(const TRect &old) { TWinControl::BoundsChanged(old); }
+void TRadioGroup::BoundsChanged(const TRect &old)
+{
+    TWinControl::BoundsChanged(old);
+}
 
 } // namespace vcl

@@ -9,7 +9,10 @@ namespace vcl {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Byte offset of the character with 0-based number `index` (the size when past the end).
 std::size_t Offset(const String &text, int index)
@@ -31,7 +34,10 @@ std::mt19937 &Generator()
 
 } // namespace
 
-String IntToStr(long long value) { return std::to_string(value); }
+String IntToStr(long long value)
+{
+    return std::to_string(value);
+}
 
 int Length(const String &text)
 {
@@ -52,7 +58,10 @@ String Copy(const String &text, int index, int count)
     return text.substr(from, to - from);
 }
 
-long long Round(long double value) { return std::llrintl(value); }
+long long Round(long double value)
+{
+    return std::llrintl(value);
+}
 
 void Randomize()
 {

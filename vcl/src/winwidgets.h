@@ -41,7 +41,9 @@ template<class Base>
 class Hosted : public Base
 {
 public:
-    explicit Hosted(TWinControl &control) : Base(&control.Form()->Window()), m_control(control)
+    explicit Hosted(TWinControl &control)
+        : Base(&control.Form()->Window())
+        , m_control(control)
     {
         this->setFocusPolicy(Qt::StrongFocus);
         this->setContextMenuPolicy(Qt::NoContextMenu);
@@ -89,7 +91,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat()) {
             click();
             return;
         }

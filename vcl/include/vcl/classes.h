@@ -107,7 +107,9 @@ using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, i
 template<class C, class... Args>
 auto Handler(C *self, void (C::*method)(Args...))
 {
-    return [self, method](Args... args) { (self->*method)(args...); };
+    return [self, method](Args... args) {
+        (self->*method)(args...);
+    };
 }
 
 // A list of text lines (a memo's lines, a radio group's items).

@@ -59,7 +59,9 @@ class TMemo;
 class TMemoLines : public TStrings
 {
 public:
-    explicit TMemoLines(TMemo &memo) : m_memo(memo) {}
+    explicit TMemoLines(TMemo &memo)
+        : m_memo(memo)
+    {}
     int Count() const override;
     String Get(int index) const override;
     void Add(const String &line) override;
@@ -123,7 +125,9 @@ class TRadioGroup;
 class TRadioItems : public TStrings
 {
 public:
-    explicit TRadioItems(TRadioGroup &group) : m_group(group) {}
+    explicit TRadioItems(TRadioGroup &group)
+        : m_group(group)
+    {}
     int Count() const override;
     String Get(int index) const override;
     void Add(const String &line) override;
