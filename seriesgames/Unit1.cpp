@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "headings.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -28,22 +29,9 @@ TForm1::TForm1()
     OnActivate = Handler(this, &TForm1::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm1::FormMouseMove);
 
-    Label1 = Make<TLabel>(this, "Label1");
-    Label1->SetAutoSize(false);
-    Label1->SetBounds(0, 0, 540, 29);
-    Label1->SetAlign(alTop);
-    Label1->SetAlignment(taCenter);
-    Label1->Font().Set("MS Sans Serif", 24, fsBold, clLime);
-    Label1->SetCaption("Cловесный конструктор"); // begins with a Latin C
+    Label1 = MakeTitle(this, "Cловесный конструктор"); // begins with a Latin C
 
-    Label2 = Make<TLabel>(this, "Label2");
-    Label2->SetAutoSize(false);
-    Label2->SetBounds(0, 29, 540, 24);
-    Label2->SetAlign(alTop);
-    Label2->SetAlignment(taCenter);
-    Label2->SetColor(clYellow);
-    Label2->Font().Set("MS Sans Serif", 21);
-    Label2->SetCaption("Составь слова из слогов левой и правой колонки");
+    Label2 = MakeTaskLine(this, "Составь слова из слогов левой и правой колонки");
 
     Label11 =
         MakeSyllable("Label11", 70, 80, "РО", &TForm1::Label11MouseDown, &TForm1::Label11MouseMove);

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "headings.h"
 #include "menu.h"
 
 using namespace vcl;
@@ -20,22 +21,9 @@ TForm2::TForm2()
     OnActivate = Handler(this, &TForm2::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm2::FormMouseMove);
 
-    Label1 = Make<TLabel>(this, "Label1");
-    Label1->SetAutoSize(false);
-    Label1->SetBounds(0, 0, 536, 29);
-    Label1->SetAlign(alTop);
-    Label1->SetAlignment(taCenter);
-    Label1->Font().Set("MS Sans Serif", 24, fsBold, clLime);
-    Label1->SetCaption("Путаница");
+    Label1 = MakeTitle(this, "Путаница");
 
-    Label2 = Make<TLabel>(this, "Label2");
-    Label2->SetAutoSize(false);
-    Label2->SetBounds(0, 29, 536, 24);
-    Label2->SetAlign(alTop);
-    Label2->SetAlignment(taCenter);
-    Label2->SetColor(clYellow);
-    Label2->Font().Set("MS Sans Serif", 21);
-    Label2->SetCaption("Составь слова из букв");
+    Label2 = MakeTaskLine(this, "Составь слова из букв");
 
     Label3 = Make<TLabel>(this, "Label3");
     Label3->SetAutoSize(false);

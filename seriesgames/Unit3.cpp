@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "headings.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -29,22 +30,9 @@ TForm3::TForm3()
     SetClientSize(536, 348);
     OnActivate = Handler(this, &TForm3::BitBtn1Click);
 
-    Label1 = Make<TLabel>(this, "Label1");
-    Label1->SetAutoSize(false);
-    Label1->SetBounds(0, 0, 536, 29);
-    Label1->SetAlign(alTop);
-    Label1->SetAlignment(taCenter);
-    Label1->Font().Set("MS Sans Serif", 24, fsBold, clLime);
-    Label1->SetCaption("Разбери ёлочку");
+    Label1 = MakeTitle(this, "Разбери ёлочку");
 
-    Label2 = Make<TLabel>(this, "Label2");
-    Label2->SetAutoSize(false);
-    Label2->SetBounds(0, 29, 536, 24);
-    Label2->SetAlign(alTop);
-    Label2->SetAlignment(taCenter);
-    Label2->SetColor(clYellow);
-    Label2->Font().Set("MS Sans Serif", 21);
-    Label2->SetCaption("Составь слова из слогов");
+    Label2 = MakeTaskLine(this, "Составь слова из слогов");
 
     // Its white is see-through, so the tree stands on the window and on the yellow band.
     Image1 = Make<TImage>(this, "Image1");
