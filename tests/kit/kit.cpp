@@ -37,6 +37,22 @@ Qt::MouseButton ToQt(vcl::TMouseButton button)
     }
 }
 
+// The widget under a client point of a window (a windowed control, or the window itself)
+// and the point in its own coordinates: where a real press would land.
+std::pair<QWidget *, QPoint> WidgetAt(QWidget &window, QPoint p)
+{
+    QWidget *target = window.childAt(p);
+    if (target == nullptr)
+        target = &window;
+    return {target, target->mapFrom(&window, p)};
+}
+
+void SendClick(QWidget &window, QPoint p, Qt::MouseButton button)
+{
+    const auto [target, local] = WidgetAt(window, p);
+    QTest::mouseClick(target, button, {}, local);
+}
+
 std::string KindOf(const QMessageBox &box)
 {
     switch (box.icon()) {
@@ -219,22 +235,13 @@ void Kit::ClickWithPointerAt(vcl::TForm &form, int x, int y, vcl::TPoint pointer
 {
     QCursor::setPos(pointer.x, pointer.y);
     Process();
-    const QPoint p(x, y);
-    QWidget &window = form.Window();
-    QWidget *target = window.childAt(p);
-    if (target == nullptr)
-        target = &window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, p));
+    SendClick(form.Window(), QPoint(x, y), Qt::LeftButton);
     Process();
 }
 
 void Kit::PostClickAt(vcl::TForm &form, int x, int y)
 {
-    QWidget &window = form.Window();
-    QWidget *target = window.childAt(QPoint(x, y));
-    if (target == nullptr)
-        target = &window;
-    const QPoint local = target->mapFrom(&window, QPoint(x, y));
+    const auto [target, local] = WidgetAt(form.Window(), QPoint(x, y));
     const QPoint global = target->mapToGlobal(local);
     QCoreApplication::postEvent(target,
                                 new QMouseEvent(QEvent::MouseButtonPress, local, global,
@@ -252,10 +259,7 @@ void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
     const QPoint p(x, y);
     QCursor::setPos(window.mapToGlobal(p));
     Process(); // the pointer arrives (a hover move) before the button goes down
-    QWidget *target = window.childAt(p);
-    if (target == nullptr)
-        target = &window;
-    QTest::mouseClick(target, ToQt(button), {}, target->mapFrom(&window, p));
+    SendClick(window, p, ToQt(button));
     Process();
 }
 
@@ -295,10 +299,8 @@ void Kit::MoveTo(vcl::TForm &form, int x, int y)
     if (BlockedByModal(window))
         return;
     QCursor::setPos(window.mapToGlobal(QPoint(x, y)));
-    QWidget *target = window.childAt(QPoint(x, y));
-    if (target == nullptr)
-        target = &window;
-    QTest::mouseMove(target, target->mapFrom(&window, QPoint(x, y)));
+    const auto [target, local] = WidgetAt(window, QPoint(x, y));
+    QTest::mouseMove(target, local);
     Process();
 }
 
