@@ -421,9 +421,4 @@ void TRadioGroup::FontChanged()
         button->setFont(box->font());
 }
 
-void TRadioGroup::BoundsChanged(const TRect &old)
-{
-    TWinControl::BoundsChanged(old);
-}
-
 } // namespace vcl

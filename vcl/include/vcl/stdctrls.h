@@ -150,7 +150,6 @@ public:
 
     void CaptionChanged() override;
     void FontChanged() override;
-    void BoundsChanged(const TRect &old) override;
 
 private:
     friend class TRadioItems;
