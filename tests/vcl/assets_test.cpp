@@ -1,6 +1,7 @@
 // Every stored picture of the three programs against what its window needs:
 // stored format, size and the bottom-left pixel (the transparent colour).
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -114,6 +115,22 @@ Stored Read(const QString &path)
     return s;
 }
 
+// The longest run of dark pixels along one edge of a picture, white where it is see-through.
+// A shape cut by the edge crosses it in a few pixels; an outline lying along it runs on.
+int LongestDarkRun(const QImage &image, bool row, int at)
+{
+    const int length = row ? image.width() : image.height();
+    int longest = 0;
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+        const QRgb p = row ? image.pixel(i, at) : image.pixel(at, i);
+        const bool dark = qAlpha(p) != 0 && qGray(p) < 90;
+        run = dark ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 } // namespace
 
 class AssetsTest : public QObject
@@ -186,6 +203,41 @@ private slots:
             QVERIFY2(s.corner == QLatin1String("transparent") ||
                          s.corner == QLatin1String("#FFFFFF"),
                      "the bottom-left pixel should be the transparent white");
+    }
+
+    // Outlines belong round shapes: none lies along a picture's edge, where it would show
+    // as a stray dash beside the pictures laid next to it.
+    void noOutlineAlongTheEdges()
+    {
+        QDirIterator it(QStringLiteral(ASSETS_DIR), {"*.bmp", "*.gif", "*.jpg"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int checked = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QLatin1String("/testpictures/")))
+                continue;
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            const struct
+            {
+                const char *edge;
+                bool row;
+                int at;
+            } edges[] = {{"top", true, 0},
+                         {"bottom", true, image.height() - 1},
+                         {"left", false, 0},
+                         {"right", false, image.width() - 1}};
+            for (const auto &e : edges) {
+                const int run = LongestDarkRun(image, e.row, e.at);
+                QVERIFY2(run <= 12,
+                         qPrintable(QStringLiteral("%1: a dark line of %2 px along the %3 edge")
+                                        .arg(path)
+                                        .arg(run)
+                                        .arg(QLatin1String(e.edge))));
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 };
 
