@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
@@ -584,6 +586,20 @@ String TApplication::Title() const
 void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
     m_forms.push_back(std::move(form));
+}
+
+bool TApplication::SetIcon(const String &name)
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons/") + detail::ToQ(name), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    QGuiApplication::setDesktopFileName(detail::ToQ(name));
+    if (icon.isNull())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
 }
 
 TForm &TApplication::MissingForm() const

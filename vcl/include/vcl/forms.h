@@ -115,6 +115,12 @@ public:
     // Title of message boxes; the program's file name until set.
     String Title() const;
     void SetTitle(const String &title) { m_title = title; }
+    // Gives every window of the program, message boxes included, the icon embedded
+    // under this name by vcl_add_icon (all its sizes). The name is the icon's name in
+    // the desktop's icon theme and the id of the program's desktop entry, which lets
+    // the desktop match the windows to their menu entry. False when nothing is
+    // embedded under the name; the windows then keep the desktop's default icon.
+    bool SetIcon(const String &name);
 
     // Creates a window hidden and keeps it; the first one created is the main window.
     template<class T>
