@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The package carries exactly what `cmake --install` installs, plus Debian's copyright,
+# changelog and manual pages; its control fields come from the project.
+# Usage: contents_test.sh <build dir> <package dir> <version> "<program;...>"
+set -euo pipefail
+build="$1" deb=$(ls "$2"/*.deb) version="$3"
+IFS=';' read -r -a programs <<< "$4"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+DESTDIR="$tmp/install" cmake --install "$build" --prefix /usr > /dev/null
+(cd "$tmp/install" && find . -type f -o -type l | sed 's|^\./||' | sort) > "$tmp/installed"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '/$' | sort > "$tmp/packaged"
+grep -vE '^usr/share/(doc/speech-games/(copyright|changelog\.gz)|man/man1/[a-z]+\.1\.gz)$' "$tmp/packaged" \
+  > "$tmp/packaged-programs"
+diff -u "$tmp/installed" "$tmp/packaged-programs" || fail "the package and the install differ"
+
+expected=(usr/share/doc/speech-games/copyright usr/share/doc/speech-games/changelog.gz)
+for p in "${programs[@]}"; do
+  id=org.speechgames.$p
+  expected+=(usr/bin/$p usr/share/man/man1/$p.1.gz usr/share/applications/$id.desktop
+             usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg)
+  for s in 16 32 48 64 128 256; do expected+=(usr/share/icons/hicolor/${s}x$s/apps/$id.png); done
+  [[ $p == storygame ]] && expected+=(usr/share/storygame/NOTIFY.WAV)
+done
+printf '%s\n' "${expected[@]}" | sort > "$tmp/expected"
+diff -u "$tmp/expected" "$tmp/packaged" || fail "the package does not hold the expected files"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == speech-games ]] || fail "package name '$(field Package)'"
+[[ $(field Version) == "$version" ]] || fail "version '$(field Version)', expected $version"
+[[ $(field Maintainer) =~ ^[^@\<]+\ \<[^@\>]+@[^@\>]+\.[a-z]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
+depends=$(field Depends)
+for lib in libqt6widgets6 libqt6multimedia6 libc6 fonts-liberation2; do
+  [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+[[ -n $(field Description | sed -n 2p) ]] || fail "no extended description"
+echo "PASS: $(basename "$deb") holds the installed set and Debian's documents"
