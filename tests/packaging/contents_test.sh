@@ -30,6 +30,20 @@ done
 printf '%s\n' "${expected[@]}" | sort > "$tmp/expected"
 diff -u "$tmp/expected" "$tmp/packaged" || fail "the package does not hold the expected files"
 
+# Each desktop entry starts its program and names its icon; each metainfo names the entry.
+dpkg-deb -x "$deb" "$tmp/root"
+for p in "${programs[@]}"; do
+  id=org.speechgames.$p
+  entry="$tmp/root/usr/share/applications/$id.desktop" meta="$tmp/root/usr/share/metainfo/$id.metainfo.xml"
+  [[ $(sed -n 's/^Exec=//p' "$entry") == "$p" ]] || fail "$id.desktop: Exec is not '$p'"
+  [[ -x $tmp/root/usr/bin/$p ]] || fail "usr/bin/$p is not executable"
+  [[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "$id.desktop: Icon is not '$id'"
+  grep -q "<id>$id</id>" "$meta" || fail "$id.metainfo.xml: wrong id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "$id.metainfo.xml: wrong launchable"
+  grep -q "<binary>$p</binary>" "$meta" || fail "$id.metainfo.xml: wrong binary"
+  grep -q "<release version=\"$version\"" "$meta" || fail "$id.metainfo.xml: no release $version"
+done
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == speech-games ]] || fail "package name '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "version '$(field Version)', expected $version"
