@@ -49,7 +49,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "version '$(field Version)', expected $version"
 [[ $(field Maintainer) =~ ^[^@\<]+\ \<[^@\>]+@[^@\>]+\.[a-z]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6multimedia6 libc6 fonts-liberation2; do
+libs=(libqt6widgets6 libc6 fonts-liberation2)
+# The story game's sound layer, wherever it is linked or loaded from.
+[[ " ${programs[*]} " == *" storygame "* ]] && libs+=(libqt6multimedia6)
+for lib in "${libs[@]}"; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ -n $(field Description | sed -n 2p) ]] || fail "no extended description"
