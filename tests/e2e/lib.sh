@@ -223,6 +223,21 @@ type_text() {
   xdotool type --delay 100 "$1"
 }
 
+# Saves a picture of a window's client area once its painting has settled (two grabs alike).
+save_window_picture() {
+  local id="$1" file="$2" deadline=$((SECONDS + E2E_TIMEOUT)) differing
+  import -window "$id" "$file.before.png"
+  while :; do
+    sleep 0.1
+    import -window "$id" "$file"
+    differing=$(compare -metric AE "$file.before.png" "$file" null: 2>&1) || true
+    [ "$differing" != 0 ] || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $id keeps changing"
+    mv "$file" "$file.before.png"
+  done
+  rm -f "$file.before.png"
+}
+
 # True when the rectangle shows this colour ("#RRGGBB") in some pixel.
 shows_colour() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" colour="${6^^}"
