@@ -44,6 +44,10 @@ for p in "${programs[@]}"; do
   grep -q "<release version=\"$version\"" "$meta" || fail "$id.metainfo.xml: no release $version"
 done
 
+# Nothing runs at install time: no maintainer scripts, no triggers.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[[ $control == "control md5sums " ]] || fail "control archive holds: $control"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == speech-games ]] || fail "package name '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "version '$(field Version)', expected $version"
