@@ -3,6 +3,7 @@
 int main(int argc, char **argv)
 {
     vcl::TApplication application(argc, argv);
+    application.SetIcon("org.speechgames.storygame");
     StartProgram(application);
     return application.Run();
 }

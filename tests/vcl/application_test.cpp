@@ -1,6 +1,9 @@
 #include "vcltest.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +65,40 @@ private slots:
         });
         app.Run();
         QVERIFY(shown);
+    }
+
+    // The embedded icon reaches the windows and their boxes at every size, and each size
+    // is its own drawing, not one picture scaled.
+    void setIconGivesEveryWindowTheProgramsIcon()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMain>();
+        QVERIFY(!app.SetIcon("org.speechgames.nosuch"));
+        QVERIFY(form->Window().windowIcon().availableSizes().isEmpty());
+
+        QVERIFY(app.SetIcon("org.speechgames.seriesgames"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.speechgames.seriesgames"));
+        kit::Kit kit;
+        kit.Show(*form);
+        const QIcon icon = form->Window().windowIcon();
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QString file = QStringLiteral(":/icons/org.speechgames.seriesgames/%1x%1/apps/"
+                                                "org.speechgames.seriesgames.png")
+                                     .arg(size);
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(file));
+            QCOMPARE(
+                icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        QIcon boxIcon;
+        kit.whileMessageShown = [&](const kit::Message &) {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->inherits("QMessageBox") && window->isVisible())
+                    boxIcon = window->windowIcon();
+        };
+        kit.Click(*form, "Button1");
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(boxIcon.cacheKey(), icon.cacheKey());
     }
 
     void processMessagesHandlesWhatWaits()

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace vcl {
 
@@ -538,26 +541,29 @@ void TForm::InvalidateRect(const TRect &rect)
 
 // ---- TApplication
 
+// Qt reads its own options (-reverse, -style, -platform ...) from the command line, and the
+// programs take none: Qt gets the program's name alone, kept here as long as Qt lives.
 struct TApplication::QtApp
 {
+    explicit QtApp(const char *programName)
+        : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
+    {}
+    std::string name;
     int argc = 1;
-    char name[16] = "vcl";
-    char *argv[2] = {name, nullptr};
+    char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
 };
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(std::make_unique<QtApp>())
-{
-    if (QApplication::instance() == nullptr)
-        m_qt->app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    detail::ApplyLook();
-    Application = this;
-}
+    : TApplication(argc > 0 ? argv[0] : nullptr)
+{}
 
 TApplication::TApplication()
-    : m_qt(std::make_unique<QtApp>())
+    : TApplication(static_cast<const char *>(nullptr))
+{}
+
+TApplication::TApplication(const char *programName)
+    : m_qt(std::make_unique<QtApp>(programName))
 {
     if (QApplication::instance() == nullptr)
         m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);
@@ -584,6 +590,20 @@ String TApplication::Title() const
 void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
     m_forms.push_back(std::move(form));
+}
+
+bool TApplication::SetIcon(const String &name)
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons/") + detail::ToQ(name), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    QGuiApplication::setDesktopFileName(detail::ToQ(name));
+    if (icon.isNull())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
 }
 
 TForm &TApplication::MissingForm() const

@@ -104,7 +104,8 @@ private:
 class TApplication
 {
 public:
-    // Uses the running Qt application when there is one (tests), or starts one.
+    // Uses the running Qt application when there is one (tests), or starts one. The programs take
+    // no command line: only the program's name (argv[0]) is used, every other argument ignored.
     TApplication(int &argc, char **argv);
     TApplication();
     ~TApplication();
@@ -115,6 +116,12 @@ public:
     // Title of message boxes; the program's file name until set.
     String Title() const;
     void SetTitle(const String &title) { m_title = title; }
+    // Gives every window of the program, message boxes included, the icon embedded
+    // under this name by vcl_add_icon (all its sizes). The name is the icon's name in
+    // the desktop's icon theme and the id of the program's desktop entry, which lets
+    // the desktop match the windows to their menu entry. False when nothing is
+    // embedded under the name; the windows then keep the desktop's default icon.
+    bool SetIcon(const String &name);
 
     // Creates a window hidden and keeps it; the first one created is the main window.
     template<class T>
@@ -151,6 +158,7 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     [[noreturn]] TForm &MissingForm() const;
 
+    explicit TApplication(const char *programName);
     struct QtApp;
     std::unique_ptr<QtApp> m_qt;
     String m_title;

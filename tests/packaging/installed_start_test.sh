@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts an installed program from an unpacked package, finds its main window by its caption,
+# checks its size and that the window carries the program's icon at every size, and closes it.
+# Usage: installed_start_test.sh <executable> <caption> <WxH>
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+program="$1" caption="$2" size="$3"
+start_desktop
+start_program "$program"
+id=$(wait_window "$caption")
+expect_size "$id" "$size"
+icon=$(xprop -len 1000000 -id "$id" _NET_WM_ICON 2> /dev/null || true)
+for s in 16 32 48 64 128 256; do
+  [[ $icon == *"Icon ($s x $s)"* ]] || fail "the window '$caption' has no $s px icon"
+done
+close_window "$id"
+expect_ended
+echo "PASS: the installed $(basename "$program") starts on '$caption' with its icon"
