@@ -480,12 +480,16 @@ void TForm::Created()
 
 void TForm::Realign()
 {
+    // While the constructor lays the controls out, each keeps the bounds it is given;
+    // Created() aligns them all at once, in the order of their positions.
+    if (!m_created)
+        return;
     if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
         m_clientWidth = m_window->width();
         m_clientHeight = m_window->height();
     }
-    int top = 0;
-    int bottom = m_clientHeight;
+    std::vector<TControl *> tops;
+    std::vector<TControl *> bottoms;
     std::vector<TControl *> clients;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto *control = dynamic_cast<TControl *>(Components(i));
@@ -493,12 +497,10 @@ void TForm::Realign()
             continue;
         switch (control->Align()) {
         case TAlign::alTop:
-            control->SetBounds(0, top, m_clientWidth, control->Height());
-            top += control->Height();
+            tops.push_back(control);
             break;
         case TAlign::alBottom:
-            bottom -= control->Height();
-            control->SetBounds(0, bottom, m_clientWidth, control->Height());
+            bottoms.push_back(control);
             break;
         case TAlign::alClient:
             clients.push_back(control);
@@ -510,6 +512,23 @@ void TForm::Realign()
         default:
             break;
         }
+    }
+    // Edge-aligned controls keep the order of their positions, whatever order they
+    // were created in: a band laid out under another stays under it.
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
+    std::stable_sort(bottoms.begin(), bottoms.end(), [](const TControl *a, const TControl *b) {
+        return a->Top() + a->Height() > b->Top() + b->Height();
+    });
+    int top = 0;
+    for (TControl *control : tops) {
+        control->SetBounds(0, top, m_clientWidth, control->Height());
+        top += control->Height();
+    }
+    int bottom = m_clientHeight;
+    for (TControl *control : bottoms) {
+        bottom -= control->Height();
+        control->SetBounds(0, bottom, m_clientWidth, control->Height());
     }
     for (TControl *control : clients)
         control->SetBounds(0, top, m_clientWidth, std::max(0, bottom - top));
