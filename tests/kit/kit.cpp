@@ -353,6 +353,8 @@ void Kit::Press(Key key)
                                                    {Key::Space, Qt::Key_Space},
                                                    {Key::Left, Qt::Key_Left},
                                                    {Key::Right, Qt::Key_Right},
+                                                   {Key::Up, Qt::Key_Up},
+                                                   {Key::Down, Qt::Key_Down},
                                                    {Key::Home, Qt::Key_Home},
                                                    {Key::End, Qt::Key_End}};
     for (const auto &[k, q] : keys)

@@ -18,7 +18,7 @@ struct Message
     std::string text;
 };
 
-enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Home, End };
+enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Up, Down, Home, End };
 
 using FormAction = std::function<void(vcl::TForm &)>;
 
