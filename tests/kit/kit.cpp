@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -268,6 +269,17 @@ void Kit::Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton but
     const vcl::TControl &control = Find(form, name);
     ClickAt(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2,
             button);
+}
+
+void Kit::ClickItem(vcl::TForm &form, const std::string &name, int item)
+{
+    auto &group = dynamic_cast<vcl::TRadioGroup &>(Find(form, name));
+    const auto radios = group.Impl().widget->findChildren<QRadioButton *>();
+    if (item < 0 || item >= radios.size())
+        return;
+    QRadioButton *radio = radios[item];
+    const QPoint p = radio->mapTo(&form.Window(), QPoint(8, radio->height() / 2));
+    ClickAt(form, p.x(), p.y());
 }
 
 void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button, int x, int y)
