@@ -16,7 +16,7 @@ namespace {
 const QString Done = "Information: Без ошибок. Молодец!!! ";
 const QString Unfinished = "Information: Задание не выполнено ";
 // The o before the colon is a Latin letter.
-const QString Wrong = "Error: Найдены ошибки, правильн\u006F: В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ.";
+const QString Wrong = "Error: Найдены ошибки, правильнo: В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ.";
 
 std::string Word(int label)
 {
