@@ -76,7 +76,7 @@ start_desktop() {
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
     > /dev/null 2>&1 &
   XVFB_PID=$!
-  poll 10 grep -q . "$E2E_WORK/display" || fail "Xvfb did not start"
+  poll 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
   export DISPLAY
   poll 10 xdotool getdisplaygeometry > /dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
