@@ -92,7 +92,7 @@ stop_desktop() {
   [ -z "${PROGRAM_PID:-}" ] || { kill "$PROGRAM_PID" 2> /dev/null; wait "$PROGRAM_PID" 2> /dev/null || true; }
   kill "$WM_PID" "$XVFB_PID" 2> /dev/null || true
   wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
-  PROGRAM_PID= WM_PID= XVFB_PID=
+  PROGRAM_PID='' WM_PID='' XVFB_PID=''
   unset DISPLAY
 }
 

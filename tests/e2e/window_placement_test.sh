@@ -13,8 +13,15 @@ expect_centred() {
   read -r x y w h <<< "$(frame_geometry "$id")"
   read -r sw sh <<< "$(xdotool getdisplaygeometry)"
   local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+  if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
     fail "window $id's frame $w x $h at $x,$y is not centred on $sw x $sh"
+  fi
+}
+
+frame_at() {
+  local x y w h
+  read -r x y w h <<< "$(frame_geometry "$1")"
+  [ "$x $y" = "$2" ]
 }
 
 expect_frame_at() {
@@ -32,8 +39,7 @@ game=$(wait_window "Бурундей")
 expect_centred "$game"
 # Dragged aside, closed, shown again: centred again.
 xdotool windowmove "$game" 600 500
-poll "$E2E_TIMEOUT" eval '[ "$(frame_geometry "$game" | cut -d" " -f1-2)" = "600 500" ]' ||
-  fail "the game window did not move"
+poll "$E2E_TIMEOUT" frame_at "$game" "600 500" || fail "the game window did not move"
 close_window "$game"
 main=$(wait_window "Кавалинки 3")
 click_at "$main" $((24 + 112)) $((44 + 114))
