@@ -63,6 +63,31 @@ private slots:
         QVERIFY(radios.back()->geometry().bottom() < form->RadioGroup1->Height());
     }
 
+    // The frame's top line runs through the caption and breaks where the caption stands,
+    // its blanks included.
+    void captionBreaksTheFrame()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TChoice>();
+        form->RadioGroup2->SetCaption("   2    ");
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shot = vcltest::Snapshot(*form);
+        const QRect group = vcltest::Bounds(*form->RadioGroup2);
+        const TColor face = ColorToRGB(clBtnFace);
+        int line = group.top();
+        while (line < group.bottom() && vcltest::At(shot, group.left(), line) == face)
+            ++line;
+        QVERIFY(line > group.top() && line < group.top() + 20); // halfway down the caption
+        QVERIFY(vcltest::At(shot, group.left() + 4, line) != face);
+        for (int x = group.left() + 9; x < group.left() + 14; ++x) // the leading blanks
+            QCOMPARE(vcltest::At(shot, x, line), face);
+        QVERIFY(vcltest::At(shot, group.right() - 8, line) != face);
+        QVERIFY(!vcltest::WhereDark(
+                     shot, QRect(group.left() + 10, group.top(), 30, 2 * (line - group.top())))
+                     .isEmpty());
+    }
+
     void itemIndexFromNoneUpward()
     {
         TApplication app;

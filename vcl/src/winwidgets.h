@@ -10,13 +10,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextEdit>
 
@@ -172,11 +172,20 @@ protected:
     // The focus shows as a dotted frame round the marked item, or the first.
     void paintEvent(QPaintEvent *) override
     {
+        // An etched frame whose top line runs through the caption, broken where the
+        // caption stands with its blanks.
         QStylePainter painter(this);
-        QStyleOptionGroupBox box;
-        initStyleOption(&box);
-        box.state &= ~QStyle::State_HasFocus; // not on the caption as well
-        painter.drawComplexControl(QStyle::CC_GroupBox, box);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        const QRect caption(8, 0, std::min(metrics.horizontalAdvance(title()), width() - 8),
+                            metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
         const QList<QAbstractButton *> items = Buttons()->buttons();
         if (!hasFocus() || items.isEmpty())
             return;
