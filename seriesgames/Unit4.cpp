@@ -1,12 +1,24 @@
 #include "Unit4.h"
 
-using namespace vcl;
+namespace {
+
+const ChoiceTask Task4 = {
+    .formName = "Form4",
+    .caption = "Задание 4",
+    .heading = "Путаница",
+    .subheading = "Подбери схему к слову",
+    .items = {40, 70, 249, 141, 40, {"1. КОТ", "2. РАМА", "3. РАКЕТА"}},
+    .options = {300, 70, 51, 141, 40, {"а)", "б)", "в)"}},
+    .picture = "schemes.bmp",
+    .groupLefts = {10, 90, 170},
+    .groupTop = 230,
+    // КОТ: one syllable; РАМА: two, stressed first; РАКЕТА: three, stressed second.
+    .key = {1, 2, 0},
+    .errorMessage = "Найдены ошибки, правильные ответы: 1б 2в 3а",
+};
+
+} // namespace
 
 TForm4::TForm4()
-{
-    SetName("Form4");
-    SetCaption("Задание 4");
-    SetBorderStyle(bsSingle);
-    SetFormPosition(poScreenCenter);
-    SetClientSize(536, 348);
-}
+    : TChoiceForm(Task4)
+{}

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vcl/vcl.h>
+#include "choicetask.h"
 
-class TForm4 : public vcl::TForm
+// Task 4: a syllable scheme for each word.
+class TForm4 : public TChoiceForm
 {
 public:
     TForm4();

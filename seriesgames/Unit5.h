@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vcl/vcl.h>
+#include "choicetask.h"
 
-class TForm5 : public vcl::TForm
+// Task 5: a partner adjective for each noun.
+class TForm5 : public TChoiceForm
 {
 public:
     TForm5();

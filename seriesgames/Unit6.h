@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vcl/vcl.h>
+#include "typedtask.h"
 
-class TForm6 : public vcl::TForm
+// Task 6: charades, a word from the first syllables of three words.
+class TForm6 : public TTypedForm
 {
 public:
     TForm6();

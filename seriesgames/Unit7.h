@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vcl/vcl.h>
+#include "typedtask.h"
 
-class TForm7 : public vcl::TForm
+// Task 7: rebuses of a number and letters.
+class TForm7 : public TTypedForm
 {
 public:
     TForm7();

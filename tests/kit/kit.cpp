@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -270,6 +271,17 @@ void Kit::Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton but
             button);
 }
 
+void Kit::ClickItem(vcl::TForm &form, const std::string &name, int item)
+{
+    auto &group = dynamic_cast<vcl::TRadioGroup &>(Find(form, name));
+    const auto radios = group.Impl().widget->findChildren<QRadioButton *>();
+    if (item < 0 || item >= radios.size())
+        return;
+    QRadioButton *radio = radios[item];
+    const QPoint p = radio->mapTo(&form.Window(), QPoint(8, radio->height() / 2));
+    ClickAt(form, p.x(), p.y());
+}
+
 void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button, int x, int y)
 {
     const vcl::TControl &control = Find(form, name);
@@ -353,6 +365,8 @@ void Kit::Press(Key key)
                                                    {Key::Space, Qt::Key_Space},
                                                    {Key::Left, Qt::Key_Left},
                                                    {Key::Right, Qt::Key_Right},
+                                                   {Key::Up, Qt::Key_Up},
+                                                   {Key::Down, Qt::Key_Down},
                                                    {Key::Home, Qt::Key_Home},
                                                    {Key::End, Qt::Key_End}};
     for (const auto &[k, q] : keys)

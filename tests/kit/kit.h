@@ -18,7 +18,7 @@ struct Message
     std::string text;
 };
 
-enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Home, End };
+enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Up, Down, Home, End };
 
 using FormAction = std::function<void(vcl::TForm &)>;
 
@@ -38,6 +38,8 @@ public:
     // The mouse on a control by name; (x, y) inside the control, its centre by default.
     // A window behind a modal one gets none of it, as with the window system.
     void Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft);
+    // A left click on item `item` of a radio group, on its round button.
+    void ClickItem(vcl::TForm &form, const std::string &name, int item);
     void ClickAt(vcl::TForm &form, int x, int y,
                  vcl::TMouseButton button = vcl::mbLeft); // client coordinates
     void Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton button = vcl::mbLeft,

@@ -164,6 +164,50 @@ private slots:
         QCOMPARE(kit.shownCaptions.size(), std::size_t(10));
     }
 
+    // The second series played through: each window adds its own count, a window left
+    // with its close box adds nothing, and the score screen reads the sum.
+    void secondSeriesPlayed()
+    {
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &menu = app.Form<TFormMenu>();
+        QString score;
+        kit.WhenShown({
+            [&](TForm &form) { // Task 5: б) everywhere, two wrong
+                for (const char *group : {"RadioGroup1", "RadioGroup2", "RadioGroup3"})
+                    kit.ClickItem(form, group, 1);
+                kit.Click(form, "BitBtn2");
+            },
+            [&](TForm &form) { // Task 6: one wrong
+                kit.Activate(form);
+                kit.Type("ДЕРЕВО");
+                kit.Click(form, "Edit2");
+                kit.Type("барабаН");
+                kit.Click(form, "BitBtn2");
+            },
+            nullptr,           // Task 7 closed
+            [&](TForm &form) { // Task 8: one wrong sentence
+                for (const char *word : {"Label4", "Label7", "Label5", "Label3", "Label6"})
+                    kit.Click(form, word);
+                kit.Click(form, "BitBtn2");
+            },
+            [&](TForm &form) {
+                score = play::Q(kit::Kit::ShownText(form, "Memo1")) + " " + Caption(form, "Label1");
+                kit.Click(form, "BitBtn1");
+            },
+        });
+        kit.Show(menu);
+        kit.Click(menu, "SpeedButton2");
+        QStringList kinds;
+        for (const auto &message : kit.messages)
+            kinds << Q(message.kind);
+        QCOMPARE(kinds, (QStringList{"Error", "Error", "Error"}));
+        QCOMPARE(score, QString("Ты допустил 4 ошибки и получил 3"));
+        QCOMPARE(MistakeCount, 0);
+        QVERIFY(menu.Visible());
+    }
+
     void about_data()
     {
         QTest::addColumn<bool>("byButton");

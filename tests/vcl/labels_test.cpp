@@ -76,6 +76,25 @@ public:
     TLabel *Band, *Rest;
 };
 
+// Two top bands, the lower one created first, as a window lays out its heading lines.
+class TTwoBands : public TForm
+{
+public:
+    TTwoBands()
+    {
+        SetClientSize(300, 200);
+        Lower = Make<TLabel>(this, "Lower");
+        Lower->SetAutoSize(false);
+        Lower->SetBounds(0, 29, 300, 24);
+        Lower->SetAlign(alTop);
+        Upper = Make<TLabel>(this, "Upper");
+        Upper->SetAutoSize(false);
+        Upper->SetBounds(0, 0, 300, 29);
+        Upper->SetAlign(alTop);
+    }
+    TLabel *Lower, *Upper;
+};
+
 } // namespace
 
 class LabelsTest : public QObject
@@ -207,6 +226,18 @@ private slots:
         QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 350, 120));
         QCOMPARE(kit::Kit::PixelAt(*form, 340, 140), clAqua);
         QCOMPARE(kit::Kit::PixelAt(*form, 340, 5), clYellow);
+    }
+
+    // Top bands stack in the order of their positions, not of their creation.
+    void topBandsKeepTheirOrder()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTwoBands>();
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 300, 29));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 29, 300, 24));
+        form->SetClientSize(400, 200);
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 400, 29));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 29, 400, 24));
     }
 };
 

@@ -362,6 +362,7 @@ void TRadioItems::Add(const String &line)
     auto *radio = new QRadioButton(ToQ(line), box);
     radio->setFont(box->font());
     radio->installEventFilter(box);
+    radio->setFocusPolicy(Qt::NoFocus);
     radio->setContextMenuPolicy(Qt::NoContextMenu);
     Buttons(m_group)->addButton(radio, Count());
     box->layout()->addWidget(radio);
@@ -381,7 +382,9 @@ TRadioGroup::TRadioGroup(TComponent *owner)
 {
     auto *box = new detail::GroupWidget(*this);
     m_impl->widget = box;
-    new QButtonGroup(box);
+    auto *buttons = new QButtonGroup(box);
+    // The focus frame follows the marked item.
+    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box] { box->update(); });
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 4, 4, 4);
     layout->setSpacing(0);

@@ -6,14 +6,21 @@
 
 #include "private.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace vcl::detail {
@@ -100,17 +107,95 @@ protected:
     }
 };
 
-// Radio buttons take the focus themselves; the group relays it.
+// The group is one stop in the tab order and holds the focus itself: its radio buttons
+// never take it. The arrow keys mark the next or previous item, round the end, and
+// Space the focused one; a click on an item marks it and focuses the group.
 class GroupWidget : public Hosted<QGroupBox>
 {
 public:
     using Hosted::Hosted;
 
+    QButtonGroup *Buttons() const { return findChild<QButtonGroup *>(); }
+
+    // Marks the item a key leads to; false for a key that is not the group's.
+    bool Key(int key)
+    {
+        const int count = int(Buttons()->buttons().size());
+        const int marked = Buttons()->checkedId();
+        int next = 0;
+        switch (key) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            next = (marked + 1) % std::max(count, 1);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            next = marked <= 0 ? count - 1 : marked - 1;
+            break;
+        case Qt::Key_Space:
+            next = std::max(marked, 0);
+            break;
+        default:
+            return false;
+        }
+        if (QAbstractButton *item = Buttons()->button(next))
+            item->click();
+        return true;
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            Entered(m_control, static_cast<QFocusEvent *>(event)->reason());
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            setFocus(Qt::MouseFocusReason);
         return QGroupBox::eventFilter(watched, event);
+    }
+
+protected:
+    // Before the group box's own handling, which takes Space for a check box it has not.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && Key(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        return Hosted::event(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        Hosted::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        Hosted::focusOutEvent(event);
+        update();
+    }
+    // The focus shows as a dotted frame round the marked item, or the first.
+    void paintEvent(QPaintEvent *) override
+    {
+        // An etched frame whose top line runs through the caption, broken where the
+        // caption stands with its blanks.
+        QStylePainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        const QRect caption(8, 0, std::min(metrics.horizontalAdvance(title()), width() - 8),
+                            metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+        const QList<QAbstractButton *> items = Buttons()->buttons();
+        if (!hasFocus() || items.isEmpty())
+            return;
+        QAbstractButton *item = Buttons()->checkedButton();
+        if (item == nullptr)
+            item = Buttons()->button(0);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = item->geometry();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 };
 
