@@ -66,12 +66,14 @@ on_exit() {
   [ "$status" -eq 0 ] || report_failure
   [ -z "${PROGRAM_PID:-}" ] || kill "$PROGRAM_PID" 2> /dev/null
   show_program_log
-  kill ${WM_PID:+"$WM_PID"} ${XVFB_PID:+"$XVFB_PID"} 2> /dev/null
+  kill ${WM_PID:+"$WM_PID"} ${XVFB_PID:+"$XVFB_PID"} ${WATCHDOG_PID:+"$WATCHDOG_PID"} 2> /dev/null
   rm -f "$E2E_PROGRAM_LOG" "$E2E_WORK/display" "$E2E_WORK/openbox.log"
   rmdir "$E2E_WORK" 2> /dev/null
   exit "$status"
 }
 trap on_exit EXIT
+# A test stopped from outside (ctest's timeout) still cleans up.
+trap 'exit 143' TERM INT HUP
 
 # Starts Xvfb on a display it picks itself (so parallel tests never collide) and openbox on it.
 # Without -noreset the server resets whenever its last client leaves, and a client connecting
@@ -81,6 +83,10 @@ start_desktop() {
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
     > /dev/null 2>&1 &
   XVFB_PID=$!
+  # Should this script be killed outright, the X server (and with it openbox and the program)
+  # must not outlive it.
+  (while kill -0 $$ 2> /dev/null; do sleep 1; done; kill "$XVFB_PID") > /dev/null 2>&1 &
+  WATCHDOG_PID=$!
   poll 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
   export DISPLAY
@@ -94,9 +100,9 @@ start_desktop() {
 # Ends the program, the window manager and Xvfb, so that another desktop can start.
 stop_desktop() {
   [ -z "${PROGRAM_PID:-}" ] || { kill "$PROGRAM_PID" 2> /dev/null; wait "$PROGRAM_PID" 2> /dev/null || true; }
-  kill "$WM_PID" "$XVFB_PID" 2> /dev/null || true
-  wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
-  PROGRAM_PID='' WM_PID='' XVFB_PID=''
+  kill "$WM_PID" "$XVFB_PID" "$WATCHDOG_PID" 2> /dev/null || true
+  wait "$WM_PID" "$XVFB_PID" "$WATCHDOG_PID" 2> /dev/null || true
+  PROGRAM_PID='' WM_PID='' XVFB_PID='' WATCHDOG_PID=''
   unset DISPLAY
 }
 
