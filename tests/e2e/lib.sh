@@ -13,6 +13,8 @@ set -euo pipefail
 # Seconds to wait for an effect before calling it lost; generous, since it is only ever spent
 # when something is wrong or the machine is very busy.
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+# The lane's own X query tool (tests/e2e/xq.cpp), built with the tests.
+XQ="${XQ:?XQ must name the xq tool; ctest sets it}"
 E2E_WORK=$(mktemp -d)
 E2E_PROGRAM_LOG="$E2E_WORK/program.log"
 : > "$E2E_PROGRAM_LOG"
@@ -44,7 +46,7 @@ report_failure() {
       "$(xdotool getwindowgeometry "$id" 2> /dev/null | tr -s ' \n' ' ')" >&2
   done
   echo "All named windows, mapped or not:" >&2
-  xwininfo -root -tree 2> /dev/null | grep -E '0x[0-9a-f]+ "[^"]+"' | head -n 30 >&2 || true
+  "$XQ" tree 2> /dev/null | head -n 30 >&2 || true
   [ -z "${WM_PID:-}" ] || kill -0 "$WM_PID" 2> /dev/null || echo "openbox has ended" >&2
   [ -z "${PROGRAM_PID:-}" ] || program_running || echo "the program has ended" >&2
   mkdir -p "$dir"
@@ -107,7 +109,7 @@ stop_desktop() {
 }
 
 wm_running() {
-  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null)" == *"window id"* ]]
+  "$XQ" wm 2> /dev/null
 }
 
 # Starts the program in the background; its output goes to the test's log at the end.
@@ -128,14 +130,14 @@ find_window() {
 }
 
 window_visible() {
-  [[ "$(xwininfo -id "$1" 2> /dev/null)" == *"Map State: IsViewable"* ]]
+  "$XQ" viewable "$1" 2> /dev/null
 }
 
 # Framed by the window manager and not moving any more (a window may still be placed after
 # it is mapped).
 window_settled() {
   local id="$1" before after
-  [[ "$(xprop -id "$id" _NET_FRAME_EXTENTS 2> /dev/null)" == *=* ]] || return 1
+  "$XQ" extents "$id" > /dev/null 2>&1 || return 1
   before=$(xdotool getwindowgeometry "$id" 2> /dev/null) || return 1
   sleep 0.1
   after=$(xdotool getwindowgeometry "$id" 2> /dev/null) || return 1
@@ -178,17 +180,11 @@ client_size() {
 
 # The outer frame of a window, title bar and border included: "X Y W H" on the screen.
 # (xdotool's getwindowgeometry counts a framed window's offset in its frame twice, so the
-# client's corner is taken from xwininfo.)
+# client's corner is taken from the X server itself.)
 frame_geometry() {
-  local id="$1" extents left right top bottom info x y w h
-  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
-  extents=${extents#*= }
-  IFS=', ' read -r left right top bottom <<< "$extents"
-  info=$(xwininfo -id "$id")
-  x=$(awk '/Absolute upper-left X/{print $NF}' <<< "$info")
-  y=$(awk '/Absolute upper-left Y/{print $NF}' <<< "$info")
-  w=$(awk '/^ *Width:/{print $NF}' <<< "$info")
-  h=$(awk '/^ *Height:/{print $NF}' <<< "$info")
+  local id="$1" left right top bottom x y w h
+  read -r left right top bottom < <("$XQ" extents "$id")
+  read -r x y w h < <("$XQ" geometry "$id")
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
@@ -300,10 +296,10 @@ window_active() {
 # (bits 8 and 16 of the Motif hints' functions).
 expect_dialog() {
   local id="$1" type motif functions
-  type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE)
-  [[ "$type" == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || fail "window $id is not a dialog: $type"
-  motif=$(xprop -id "$id" _MOTIF_WM_HINTS)
-  IFS=', ' read -r _ functions _ <<< "${motif#*= }"
+  type=$("$XQ" type "$id" 2> /dev/null || true)
+  [[ "$type" == *_NET_WM_WINDOW_TYPE_DIALOG* ]] || fail "window $id is not a dialog: $type"
+  motif=$("$XQ" motif "$id" 2> /dev/null || true)
+  read -r _ functions _ <<< "$motif"
   if [ $((functions & 0x18)) -ne 0 ] || [ $((functions & 0x1)) -ne 0 ]; then
     fail "window $id may be minimised or maximised: $motif"
   fi

@@ -7,7 +7,6 @@
 
 # Letters are counted as characters, not bytes.
 export LC_ALL=C.UTF-8
-command -v xclip > /dev/null || fail "xclip is not installed"
 
 # Centre of a control given as left top width height.
 centre() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
@@ -36,7 +35,7 @@ watch() {
 # breaks and runs of blanks as one blank.
 copied_text() {
   xdotool key ctrl+a ctrl+c End
-  xclip -o -selection clipboard 2> /dev/null | tr -s ' \n' '  ' | sed 's/ $//' || true
+  "$XQ" clipboard 2> /dev/null | tr -s ' \n' '  ' | sed 's/ $//' || true
 }
 
 text_is() {

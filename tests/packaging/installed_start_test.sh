@@ -9,9 +9,9 @@ start_desktop
 start_program "$program"
 id=$(wait_window "$caption")
 expect_size "$id" "$size"
-icon=$(xprop -len 1000000 -id "$id" _NET_WM_ICON 2> /dev/null || true)
+icon=$("$XQ" icons "$id" 2> /dev/null || true)
 for s in 16 32 48 64 128 256; do
-  [[ $icon == *"Icon ($s x $s)"* ]] || fail "the window '$caption' has no $s px icon"
+  [[ $'\n'$icon$'\n' == *$'\n'"${s}x${s}"$'\n'* ]] || fail "the window '$caption' has no $s px icon"
 done
 close_window "$id"
 expect_ended
