@@ -480,12 +480,17 @@ void TForm::Created()
 
 void TForm::Realign()
 {
+    // While the constructor lays out the controls, their designed tops still order the
+    // top rows; aligning waits for the layout to be complete.
+    if (!m_created)
+        return;
     if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
         m_clientWidth = m_window->width();
         m_clientHeight = m_window->height();
     }
     int top = 0;
     int bottom = m_clientHeight;
+    std::vector<TControl *> rows;
     std::vector<TControl *> clients;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto *control = dynamic_cast<TControl *>(Components(i));
@@ -493,8 +498,7 @@ void TForm::Realign()
             continue;
         switch (control->Align()) {
         case TAlign::alTop:
-            control->SetBounds(0, top, m_clientWidth, control->Height());
-            top += control->Height();
+            rows.push_back(control);
             break;
         case TAlign::alBottom:
             bottom -= control->Height();
@@ -510,6 +514,13 @@ void TForm::Realign()
         default:
             break;
         }
+    }
+    // Top rows stack in the order of their tops, not of their creation.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
+    for (TControl *control : rows) {
+        control->SetBounds(0, top, m_clientWidth, control->Height());
+        top += control->Height();
     }
     for (TControl *control : clients)
         control->SetBounds(0, top, m_clientWidth, std::max(0, bottom - top));
