@@ -77,6 +77,12 @@ private slots:
         QCOMPARE(title.Caption(), std::string("Задание 1 "));
         QCOMPARE(title.Top(), 0);
         QCOMPARE(kit::Kit::Get<TMemo>(*t.form, "Memo1").Top(), 24);
+        for (const std::string &name : kOrder) {
+            const TImage &image = t.Picture(name);
+            QVERIFY2(!image.Picture().Empty(), name.c_str());
+            QCOMPARE(image.Width(), 100);
+            QCOMPARE(image.Height(), 100);
+        }
     }
 
     // White cells 100 px wide, black lines over the full height at 0, 100 ... 700, and the

@@ -75,6 +75,14 @@ private slots:
         QCOMPARE(kit::Kit::Get<TLabel>(*t.form, "Label4").Top(), 24);
         QCOMPARE(kit::Kit::Get<TImage>(*t.form, "Image16").Top(), 48);
         QCOMPARE(t.Hint(), std::string(" , , , , "));
+        // Each frame shows the top-left 73 x 65 of its 75 x 75 picture.
+        for (int n = 1; n <= 5; ++n) {
+            const auto &frame = kit::Kit::Get<TImage>(*t.form, "Image" + IntToStr(n));
+            QCOMPARE(frame.Width(), 73);
+            QCOMPARE(frame.Height(), 65);
+            QCOMPARE(frame.Picture().Width(), 75);
+            QCOMPARE(frame.Picture().Height(), 75);
+        }
     }
 
     void firstShowingFocusesEdit1InAqua()
