@@ -6,22 +6,13 @@
 # three lines of the right answers. Every other window is closed with its close box.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# The colour of a client-area pixel of a window, as "r,g,b".
-pixel_at() {
-  import -window "$1" png:- 2> /dev/null |
-    convert png:- -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+shots=$(mktemp -d)
+# The lane's own clean-up runs after, with the script's exit status.
+trap 'status=$?; rm -rf "$shots"; (exit "$status"); on_exit' EXIT
 
-# Waits until a client-area pixel of a window has this colour.
-wait_pixel() {
-  local id="$1" x="$2" y="$3" want="$4" got=""
-  for _ in $(seq 50); do
-    got=$(pixel_at "$id" "$x" "$y")
-    [ "$got" = "$want" ] && return 0
-    sleep 0.1
-  done
-  fail "pixel $x,$y of window $id is $got, not $want"
-}
+face="#F0F0F0"
+ok_x=$((312 + 44))
+ok_y=$((456 + 16))
 
 # Presses the left button at a client point, moves in steps and releases at another.
 drag() {
@@ -31,39 +22,34 @@ drag() {
     mousemove --window "$id" "$x2" "$y2" mouseup 1
 }
 
-# Saves what a message box shows (its client area) once it is painted and holds still,
-# then answers it.
+# True when the box's picture is painted and the same as the one taken before.
+box_still() {
+  local id="$1" out="$2"
+  [ -s "$out" ] && cp "$out" "$out.last"
+  import -window "$id" "$out" 2> /dev/null || return 1
+  [ -s "$out.last" ] && [ "$(convert "$out" -format '%k' info:)" -gt 2 ] &&
+    [ "$(compare -metric AE "$out" "$out.last" null: 2>&1)" = "0" ]
+}
+
+# Saves what the message box shows (its client area) once it is painted, then answers it.
 capture_box() {
   local id out="$1"
   id=$(wait_window "Kavalinki")
-  rm -f "$out.last"
-  for _ in $(seq 50); do
-    import -window "$id" "$out" 2> /dev/null || true
-    if [ -s "$out" ] && [ -s "$out.last" ] && [ "$(convert "$out" -format '%k' info:)" -gt 2 ] &&
-      [ "$(compare -metric AE "$out" "$out.last" null: 2>&1)" = "0" ]; then
-      xdotool key Return
-      wait_gone "Kavalinki"
-      return 0
-    fi
-    [ -s "$out" ] && cp "$out" "$out.last"
-    sleep 0.1
-  done
-  fail "the message box was never painted"
+  rm -f "$out" "$out.last"
+  poll "$E2E_TIMEOUT" box_still "$id" "$out" || fail "the message box is never painted"
+  answer_box "Kavalinki"
 }
-
-start_desktop
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"; kill ${PROGRAM_PID:-} ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true' EXIT
-start_program "$1"
-ok_x=$((312 + 44))
-ok_y=$((456 + 16))
 
 # Passes on through the rest of the row, closing each window with its close box.
 close_the_rest() {
+  local caption
   for caption in 2 3 Form4 5 6 7 Form8; do
     close_window "$(wait_window "$caption")"
   done
 }
+
+start_desktop
+start_program "$1"
 
 main=$(wait_window "Ладушень")
 click_at "$main" 160 144
@@ -71,27 +57,26 @@ task=$(wait_window 1)
 expect_size "$task" 701x494
 click_at "$task" "$ok_x" "$ok_y"
 capture_box "$shots/wrong.png"
-wait_gone 1
+wait_window_gone "$task"
 close_the_rest
 
 main=$(wait_window "Ладушень")
 click_at "$main" 160 144
 task=$(wait_window 1)
-face="240,240,240"
 # Each picture in the right order: its first place (left, top), grabbed at its middle and
 # dropped 10 px into its cell; a corner of the first place that no other picture covers
 # then shows the bare window.
 cell=0
 for picture in "0 112 20 130" "96 200 150 290" "360 120 400 140" "416 232 500 320" \
   "216 104 230 110" "240 216 300 300" "528 128 600 140"; do
-  read -r left top freeX freeY <<< "$picture"
+  read -r left top free_x free_y <<< "$picture"
   drag "$task" $((left + 50)) $((top + 50)) $((100 * cell + 50)) $((352 + 10 + 50))
-  wait_pixel "$task" "$freeX" "$freeY" "$face"
+  wait_colour "$task" "$free_x" "$free_y" 1 1 "$face"
   cell=$((cell + 1))
 done
 click_at "$task" "$ok_x" "$ok_y"
 capture_box "$shots/right.png"
-wait_gone 1
+wait_window_gone "$task"
 
 [ "$(compare -metric AE "$shots/right.png" "$shots/wrong.png" null: 2>&1 || true)" != "0" ] ||
   fail "the right order got the wrong-answer box"
@@ -99,7 +84,6 @@ wait_gone 1
   fail "the box for the right order is not the one-line praise"
 close_the_rest
 
-main=$(wait_window "Ладушень")
-close_window "$main"
+close_window "$(wait_window "Ладушень")"
 expect_ended
 echo "PASS: spellquiz Task 1 is solved by dragging its pictures into the strip"
