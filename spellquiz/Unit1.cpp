@@ -2,6 +2,8 @@
 
 #include "uMain.h"
 
+#include <cstdint>
+
 using namespace vcl;
 
 namespace {
