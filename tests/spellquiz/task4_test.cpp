@@ -13,6 +13,8 @@ namespace {
 // As the box shows it: its "\r\n" is a line break.
 const std::string kWrong = "Неправильно \nПравильные ответы Ш,З,Л,Щ,Ч";
 const std::string kRight = "Все правильно, молодец";
+const std::string kInstruction =
+    "Исправь ошибки\n (щелкни по неправильной букве, замени ее на правильную)";
 
 // The five sentences in order: the wrong letter, its box and the sentence end.
 struct Sentence
@@ -76,9 +78,7 @@ private slots:
         Task4 t;
         QVERIFY(t.Untouched());
         QCOMPARE(t.Focused(), std::string("Memo1"));
-        QCOMPARE(kit::Kit::ShownText(*t.form, "Memo1"),
-                 std::string("Исправь ошибки\n (щелкни по неправильной букве, замени ее на "
-                             "правильную)"));
+        QCOMPARE(kit::Kit::ShownText(*t.form, "Memo1"), kInstruction);
         QCOMPARE(kit::Kit::Get<TMemo>(*t.form, "Memo1").Top(), 24);
         QCOMPARE(kit::Kit::Get<TImage>(*t.form, "Image16").Top(), 73);
         // Fixed pitch: each wrong letter ends where its sentence end begins.
@@ -200,6 +200,9 @@ private slots:
         t.Correct({"ш", "з", "л", "щ", "ч"});
         t.kit.Click(*t.form, "Button2");
         QVERIFY(t.Untouched());
+        // Only the edits are emptied: the instruction and the buttons keep their texts.
+        QCOMPARE(kit::Kit::ShownText(*t.form, "Memo1"), kInstruction);
+        QCOMPARE(kit::Kit::ShownText(*t.form, "Button2"), std::string("Заново"));
         QVERIFY(t.form->Visible());
         QVERIFY(t.kit.messages.empty());
         // The letters can be clicked again, and the end moves by one blank only.
