@@ -14,11 +14,13 @@ face="#F0F0F0"
 ok_x=$((312 + 44))
 ok_y=$((456 + 16))
 
-# Presses the left button at a client point, moves in steps and releases at another.
+# Presses the left button at a client point, moves halfway, then by (dx, dy) from there (out
+# of the window, say) and releases at another client point.
 drag() {
-  local id="$1" x1="$2" y1="$3" x2="$4" y2="$5"
+  local id="$1" x1="$2" y1="$3" x2="$4" y2="$5" dx="${6:-0}" dy="${7:-0}"
   xdotool mousemove --window "$id" "$x1" "$y1" mousedown 1 \
     mousemove --window "$id" $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) \
+    mousemove_relative -- "$dx" "$dy" \
     mousemove --window "$id" "$x2" "$y2" mouseup 1
 }
 
@@ -70,7 +72,12 @@ cell=0
 for picture in "0 112 20 130" "96 200 150 290" "360 120 400 140" "416 232 500 320" \
   "216 104 230 110" "240 216 300 300" "528 128 600 140"; do
   read -r left top free_x free_y <<< "$picture"
-  drag "$task" $((left + 50)) $((top + 50)) $((100 * cell + 50)) $((352 + 10 + 50))
+  # The first picture goes out of the window on its way and still follows the pointer.
+  if [ "$cell" -eq 0 ]; then
+    drag "$task" $((left + 50)) $((top + 50)) 50 412 -250 0
+  else
+    drag "$task" $((left + 50)) $((top + 50)) $((100 * cell + 50)) $((352 + 10 + 50))
+  fi
   wait_colour "$task" "$free_x" "$free_y" 1 1 "$face"
   cell=$((cell + 1))
 done
