@@ -76,7 +76,7 @@ start_desktop() {
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
     > /dev/null 2>&1 &
   XVFB_PID=$!
-  poll 10 grep -q . "$E2E_WORK/display" || fail "Xvfb did not start"
+  poll 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
   export DISPLAY
   poll 10 xdotool getdisplaygeometry > /dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
@@ -221,6 +221,21 @@ type_into_box() {
 # type_into_box where the letters land in known boxes.
 type_text() {
   xdotool type --delay 100 "$1"
+}
+
+# Saves a picture of a window's client area once its painting has settled (two grabs alike).
+save_window_picture() {
+  local id="$1" file="$2" deadline=$((SECONDS + E2E_TIMEOUT)) differing
+  import -window "$id" "$file.before.png"
+  while :; do
+    sleep 0.1
+    import -window "$id" "$file"
+    differing=$(compare -metric AE "$file.before.png" "$file" null: 2>&1) || true
+    [ "$differing" != 0 ] || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $id keeps changing"
+    mv "$file" "$file.before.png"
+  done
+  rm -f "$file.before.png"
 }
 
 # True when the rectangle shows this colour ("#RRGGBB") in some pixel.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace vcl {
 
@@ -549,26 +550,29 @@ void TForm::InvalidateRect(const TRect &rect)
 
 // ---- TApplication
 
+// Qt reads its own options (-reverse, -style, -platform ...) from the command line, and the
+// programs take none: Qt gets the program's name alone, kept here as long as Qt lives.
 struct TApplication::QtApp
 {
+    explicit QtApp(const char *programName)
+        : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
+    {}
+    std::string name;
     int argc = 1;
-    char name[16] = "vcl";
-    char *argv[2] = {name, nullptr};
+    char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
 };
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(std::make_unique<QtApp>())
-{
-    if (QApplication::instance() == nullptr)
-        m_qt->app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    detail::ApplyLook();
-    Application = this;
-}
+    : TApplication(argc > 0 ? argv[0] : nullptr)
+{}
 
 TApplication::TApplication()
-    : m_qt(std::make_unique<QtApp>())
+    : TApplication(static_cast<const char *>(nullptr))
+{}
+
+TApplication::TApplication(const char *programName)
+    : m_qt(std::make_unique<QtApp>(programName))
 {
     if (QApplication::instance() == nullptr)
         m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);

@@ -104,7 +104,8 @@ private:
 class TApplication
 {
 public:
-    // Uses the running Qt application when there is one (tests), or starts one.
+    // Uses the running Qt application when there is one (tests), or starts one. The programs take
+    // no command line: only the program's name (argv[0]) is used, every other argument ignored.
     TApplication(int &argc, char **argv);
     TApplication();
     ~TApplication();
@@ -151,6 +152,7 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     [[noreturn]] TForm &MissingForm() const;
 
+    explicit TApplication(const char *programName);
     struct QtApp;
     std::unique_ptr<QtApp> m_qt;
     String m_title;
