@@ -73,6 +73,7 @@ trap on_exit EXIT
 # Without -noreset the server resets whenever its last client leaves, and a client connecting
 # meanwhile (openbox after the first probe) is refused.
 start_desktop() {
+  rm -f "$E2E_WORK/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
     > /dev/null 2>&1 &
   XVFB_PID=$!
@@ -84,6 +85,15 @@ start_desktop() {
   WM_PID=$!
   poll 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$E2E_WORK/openbox.log")"
   unset QT_QPA_PLATFORM
+}
+
+# Ends the program, the window manager and Xvfb, so that another desktop can start.
+stop_desktop() {
+  [ -z "${PROGRAM_PID:-}" ] || { kill "$PROGRAM_PID" 2> /dev/null; wait "$PROGRAM_PID" 2> /dev/null || true; }
+  kill "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  PROGRAM_PID='' WM_PID='' XVFB_PID=''
+  unset DISPLAY
 }
 
 wm_running() {
@@ -154,6 +164,22 @@ wait_window_gone() {
 # Client size of a window, "WxH".
 client_size() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}'
+}
+
+# The outer frame of a window, title bar and border included: "X Y W H" on the screen.
+# (xdotool's getwindowgeometry counts a framed window's offset in its frame twice, so the
+# client's corner is taken from xwininfo.)
+frame_geometry() {
+  local id="$1" extents left right top bottom info x y w h
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
+  extents=${extents#*= }
+  IFS=', ' read -r left right top bottom <<< "$extents"
+  info=$(xwininfo -id "$id")
+  x=$(awk '/Absolute upper-left X/{print $NF}' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/{print $NF}' <<< "$info")
+  w=$(awk '/^ *Width:/{print $NF}' <<< "$info")
+  h=$(awk '/^ *Height:/{print $NF}' <<< "$info")
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
 expect_size() {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Where the window manager's frames land: a centred window's outer frame is centred on every
+# showing, also after the child moved it; a designed window's frame is at its Left, Top; on a
+# screen too small for a window its frame's corner stays on the screen.
+# Usage: window_placement_test.sh <storygame> <spellquiz>
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+storygame="$1" spellquiz="$2"
+
+# The frame's centre within a pixel of the screen's.
+expect_centred() {
+  local id="$1" x y w h sw sh
+  read -r x y w h <<< "$(frame_geometry "$id")"
+  read -r sw sh <<< "$(xdotool getdisplaygeometry)"
+  local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))
+  if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+    fail "window $id's frame $w x $h at $x,$y is not centred on $sw x $sh"
+  fi
+}
+
+frame_at() {
+  local x y w h
+  read -r x y w h <<< "$(frame_geometry "$1")"
+  [ "$x $y" = "$2" ]
+}
+
+expect_frame_at() {
+  local id="$1" want="$2" x y w h
+  read -r x y w h <<< "$(frame_geometry "$id")"
+  [ "$x $y" = "$want" ] || fail "window $id's frame is at $x $y, not $want"
+}
+
+start_desktop
+start_program "$storygame"
+main=$(wait_window "Кавалинки 3")
+expect_centred "$main"
+click_at "$main" $((24 + 112)) $((44 + 114))
+game=$(wait_window "Бурундей")
+expect_centred "$game"
+# Dragged aside, closed, shown again: centred again.
+xdotool windowmove "$game" 600 500
+poll "$E2E_TIMEOUT" frame_at "$game" "600 500" || fail "the game window did not move"
+close_window "$game"
+main=$(wait_window "Кавалинки 3")
+click_at "$main" $((24 + 112)) $((44 + 114))
+game=$(wait_window "Бурундей")
+expect_centred "$game"
+close_window "$game"
+close_window "$(wait_window "Кавалинки 3")"
+expect_ended
+
+start_program "$spellquiz"
+expect_frame_at "$(wait_window "Ладушень")" "354 208"
+stop_desktop
+
+# The game window (843 x 686 with its frame) on an 800 x 600 screen.
+E2E_SCREEN=800x600x24 start_desktop
+start_program "$storygame"
+main=$(wait_window "Кавалинки 3")
+click_at "$main" $((24 + 112)) $((44 + 114))
+expect_frame_at "$(wait_window "Бурундей")" "0 0"
+echo "PASS: centred windows are centred with their frames, designed ones keep their corner"
