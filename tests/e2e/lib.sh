@@ -286,6 +286,19 @@ window_active() {
   [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]
 }
 
+# A message box is a dialog to the window manager, with no minimise or maximise function
+# (bits 8 and 16 of the Motif hints' functions).
+expect_dialog() {
+  local id="$1" type motif functions
+  type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE)
+  [[ "$type" == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || fail "window $id is not a dialog: $type"
+  motif=$(xprop -id "$id" _MOTIF_WM_HINTS)
+  IFS=', ' read -r _ functions _ <<< "${motif#*= }"
+  if [ $((functions & 0x18)) -ne 0 ] || [ $((functions & 0x1)) -ne 0 ]; then
+    fail "window $id may be minimised or maximised: $motif"
+  fi
+}
+
 # Answers the message box with this title with Enter, once it holds the focus. Enter is typed
 # again only while this very box is still up, so a box that follows is never answered by it.
 answer_box() {
