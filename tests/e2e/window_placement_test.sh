@@ -8,14 +8,18 @@
 storygame="$1" spellquiz="$2"
 
 # The frame's centre within a pixel of the screen's.
-expect_centred() {
-  local id="$1" x y w h sw sh
-  read -r x y w h <<< "$(frame_geometry "$id")"
+centred() {
+  local x y w h sw sh
+  read -r x y w h <<< "$(frame_geometry "$1")"
   read -r sw sh <<< "$(xdotool getdisplaygeometry)"
   local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))
-  if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
-    fail "window $id's frame $w x $h at $x,$y is not centred on $sw x $sh"
-  fi
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# A window may be placed again once its frame is known: it must end up centred.
+expect_centred() {
+  poll "$E2E_TIMEOUT" centred "$1" ||
+    fail "window $1's frame ($(frame_geometry "$1")) is not centred on $(xdotool getdisplaygeometry)"
 }
 
 frame_at() {
@@ -25,9 +29,7 @@ frame_at() {
 }
 
 expect_frame_at() {
-  local id="$1" want="$2" x y w h
-  read -r x y w h <<< "$(frame_geometry "$id")"
-  [ "$x $y" = "$want" ] || fail "window $id's frame is at $x $y, not $want"
+  poll "$E2E_TIMEOUT" frame_at "$1" "$2" || fail "window $1's frame ($(frame_geometry "$1")) is not at $2"
 }
 
 start_desktop

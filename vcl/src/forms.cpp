@@ -257,10 +257,24 @@ void FormWindow::resizeEvent(QResizeEvent *event)
     form.Realign();
 }
 
+namespace {
+
+// The frame margins the platform reports, or none while it has not framed the window. While
+// the window manager is still building the frame, the frame's window may be smaller than the
+// client, which shows as negative margins.
+QMargins RealFrame(const QWindow *handle)
+{
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+} // namespace
+
 QMargins FormWindow::Frame() const
 {
-    const QWindow *handle = windowHandle();
-    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QMargins frame = RealFrame(windowHandle());
     if (!frame.isNull()) {
         lastFrame = frame;
         return frame;
@@ -272,7 +286,7 @@ QMargins FormWindow::Frame() const
 
 bool FormWindow::Framed() const
 {
-    return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+    return !RealFrame(windowHandle()).isNull();
 }
 
 void FormWindow::PlaceFrameAt(QPoint corner, int tries)
@@ -280,9 +294,9 @@ void FormWindow::PlaceFrameAt(QPoint corner, int tries)
     m_wantedCorner = corner;
     m_placedWith = Frame();
     m_triesLeft = tries;
-    // Placed for good when it is already framed there; else the next move tells.
-    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
     move(corner);
+    // Placed for good once framed there; else the move that the framing brings tells.
+    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)
