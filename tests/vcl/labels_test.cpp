@@ -95,6 +95,29 @@ public:
     TLabel *Lower, *Upper;
 };
 
+// Two top rows created lower one first, with a client area created before both.
+class TRows : public TForm
+{
+public:
+    TRows()
+    {
+        SetClientSize(300, 200);
+        Rest = Make<TLabel>(this, "Rest");
+        Rest->SetAlign(alClient);
+        Lower = Row("Lower", 24, 24);
+        Upper = Row("Upper", 0, 20);
+    }
+    TLabel *Row(const std::string &name, int top, int height)
+    {
+        auto *row = Make<TLabel>(this, name);
+        row->SetAutoSize(false);
+        row->SetBounds(0, top, 300, height);
+        row->SetAlign(alTop);
+        return row;
+    }
+    TLabel *Rest, *Lower, *Upper;
+};
+
 } // namespace
 
 class LabelsTest : public QObject
@@ -238,6 +261,18 @@ private slots:
         form->SetClientSize(400, 200);
         QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 400, 29));
         QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 29, 400, 24));
+    }
+
+    void topRowsStackInTheOrderOfTheirTops()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TRows>();
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 300, 20));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 20, 300, 24));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 44, 300, 156));
+        form->SetClientSize(400, 260);
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 400, 20));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 20, 400, 24));
     }
 };
 
