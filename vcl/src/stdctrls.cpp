@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -188,6 +189,37 @@ void AlignAll(QTextEdit *edit, TAlignment alignment)
 }
 
 } // namespace
+
+namespace detail {
+
+qsizetype MemoWidget::Room() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype length = document()->characterCount() - 1;
+    return kMaxLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void MemoWidget::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || source == nullptr || !source->hasText())
+        return;
+    QString text = source->text();
+    const qsizetype room = std::max<qsizetype>(Room(), 0);
+    if (text.size() > room) {
+        // Cut at the last whole character that fits.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(room);
+        if (!characters.isAtBoundary())
+            characters.toPreviousBoundary();
+        text.truncate(std::max<qsizetype>(characters.position(), 0));
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+} // namespace detail
 
 // An empty document is no lines or a single empty one: the widget keeps which.
 constexpr char kOneEmptyLine[] = "vclOneEmptyLine";

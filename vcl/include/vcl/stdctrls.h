@@ -71,7 +71,9 @@ private:
     TMemo &m_memo;
 };
 
-// A box of text lines: bordered or not, editable or read-only, wrapping words.
+// A box of text lines: bordered or not, editable or read-only, wrapping words. Like an
+// edit it takes at most 32 767 characters from the keyboard and from pastes: what goes
+// beyond is dropped, so that typing stays immediate.
 class TMemo : public TWinControl
 {
 public:
