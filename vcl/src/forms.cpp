@@ -374,6 +374,10 @@ void TForm::SetVisible(bool visible)
         m_window->hide();
         return;
     }
+    // Labels measured only now, before the first paint needs them.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TControl *>(Components(i)))
+            (void)control->Width();
     if (!m_everShown && m_position == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();

@@ -60,6 +60,22 @@ void TLabel::AdjustSize()
 {
     if (!m_autoSize || Align() != alNone)
         return;
+    m_measureDue = true;
+    if (Form()->Visible())
+        ResolveSize();
+}
+
+void TLabel::ResolveSize() const
+{
+    if (m_measureDue)
+        const_cast<TLabel *>(this)->Measure();
+}
+
+void TLabel::Measure()
+{
+    m_measureDue = false;
+    if (!m_autoSize || Align() != alNone)
+        return;
     const QFontMetrics &metrics = detail::Metrics(Font());
     const QString text = Caption().empty() ? QStringLiteral(" ") : ToQ(Caption());
     const int width = metrics.horizontalAdvance(text);

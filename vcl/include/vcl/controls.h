@@ -59,14 +59,22 @@ public:
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void SetLeft(int left) { SetBounds(left, m_top, m_width, m_height); }
-    void SetTop(int top) { SetBounds(m_left, top, m_width, m_height); }
-    void SetWidth(int width) { SetBounds(m_left, m_top, width, m_height); }
-    void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
+    int Width() const
+    {
+        ResolveSize();
+        return m_width;
+    }
+    int Height() const
+    {
+        ResolveSize();
+        return m_height;
+    }
+    void SetLeft(int left) { SetBounds(left, m_top, Width(), Height()); }
+    void SetTop(int top) { SetBounds(m_left, top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(m_left, m_top, width, Height()); }
+    void SetHeight(int height) { SetBounds(m_left, m_top, Width(), height); }
     void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const { return {m_left, m_top, m_left + m_width, m_top + m_height}; }
+    TRect BoundsRect() const { return {m_left, m_top, m_left + Width(), m_top + Height()}; }
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible);
@@ -115,6 +123,10 @@ public:
 protected:
     // Sets the bounds without the hooks (for autosizing inside a hook).
     void StoreBounds(int left, int top, int width, int height);
+    // A size the control works out only when it is first needed (a label's text measured).
+    virtual void ResolveSize() const {}
+    // The size was given outright: a size still to work out is no longer wanted.
+    virtual void SizeGiven() {}
     void SetDefaultColor(TColor color) { m_color = color; }
 
 private:

@@ -24,9 +24,17 @@ public:
     void CaptionChanged() override;
     void FontChanged() override;
 
+protected:
+    void ResolveSize() const override;
+    void SizeGiven() override { m_measureDue = false; }
+
 private:
     void AdjustSize();
+    void Measure();
 
+    // Measuring costs a font engine and a layout: done when the size is first needed, or
+    // at once on a window that is showing.
+    mutable bool m_measureDue = false;
     bool m_autoSize = true;
     bool m_transparent = false;
     TAlignment m_alignment = taLeftJustify;
