@@ -92,6 +92,19 @@ void TFont::Changed()
 
 namespace detail {
 
+// A reader of the named format only: left to guess, or even told the format while free to
+// guess, Qt loads every image plugin at the first picture.
+std::unique_ptr<QImageReader> Reader(const QString &path, const QByteArray &format)
+{
+    auto reader = std::make_unique<QImageReader>(path, format);
+    reader->setAutoDetectImageFormat(format.isEmpty());
+    return reader;
+}
+
+} // namespace detail
+
+namespace detail {
+
 QColor ToQColor(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
@@ -130,10 +143,11 @@ void PictureData::Reset(QImage newImage)
     Touch();
 }
 
-void PictureData::Defer(const QString &path, QSize size)
+void PictureData::Defer(const QString &path, const QByteArray &format, QSize size)
 {
     image = QImage();
     pending = path;
+    pendingFormat = format;
     pendingSize = size;
     Touch();
 }
@@ -141,7 +155,7 @@ void PictureData::Defer(const QString &path, QSize size)
 const QImage &PictureData::Decoded() const
 {
     if (!pending.isEmpty()) {
-        image = QImage(pending);
+        image = Reader(pending, pendingFormat)->read();
         pending.clear();
     }
     return image;
@@ -202,6 +216,25 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 
 } // namespace detail
 
+namespace {
+
+// The stored format, from the file's extension.
+QByteArray FormatOf(const QString &path)
+{
+    const QString suffix = path.section(u'.', -1).toLower();
+    if (suffix == u"bmp")
+        return "bmp";
+    if (suffix == u"jpg" || suffix == u"jpeg")
+        return "jpeg";
+    if (suffix == u"gif")
+        return "gif";
+    if (suffix == u"png")
+        return "png";
+    return {};
+}
+
+} // namespace
+
 TPicture::TPicture()
     : m_data(std::make_unique<detail::PictureData>())
 {}
@@ -210,9 +243,10 @@ TPicture::~TPicture() = default;
 bool TPicture::LoadFromResource(const String &name)
 {
     const QString path = QStringLiteral(":/") + detail::ToQ(name);
-    const QSize size = QImageReader(path).size();
+    const QByteArray format = FormatOf(path);
+    const QSize size = detail::Reader(path, format)->size();
     if (size.isValid())
-        m_data->Defer(path, size);
+        m_data->Defer(path, format, size);
     else
         m_data->Reset(QImage());
     Changed();
