@@ -49,6 +49,15 @@ void TControl::SetBounds(int left, int top, int width, int height)
     BoundsChanged(old);
 }
 
+void TControl::MoveTo(int left, int top)
+{
+    if (left == m_left && top == m_top)
+        return;
+    const TRect old{m_left, m_top, m_left + m_width, m_top + m_height};
+    StoreBounds(left, top, m_width, m_height);
+    BoundsChanged(old);
+}
+
 void TControl::StoreBounds(int left, int top, int width, int height)
 {
     m_left = left;

@@ -69,8 +69,9 @@ public:
         ResolveSize();
         return m_height;
     }
-    void SetLeft(int left) { SetBounds(left, m_top, Width(), Height()); }
-    void SetTop(int top) { SetBounds(m_left, top, Width(), Height()); }
+    // Moving keeps the size, measured or still to measure.
+    void SetLeft(int left) { MoveTo(left, m_top); }
+    void SetTop(int top) { MoveTo(m_left, top); }
     void SetWidth(int width) { SetBounds(m_left, m_top, width, Height()); }
     void SetHeight(int height) { SetBounds(m_left, m_top, Width(), height); }
     void SetBounds(int left, int top, int width, int height);
@@ -123,6 +124,7 @@ public:
 protected:
     // Sets the bounds without the hooks (for autosizing inside a hook).
     void StoreBounds(int left, int top, int width, int height);
+    void MoveTo(int left, int top);
     // A size the control works out only when it is first needed (a label's text measured).
     virtual void ResolveSize() const {}
     // The size was given outright: a size still to work out is no longer wanted.
