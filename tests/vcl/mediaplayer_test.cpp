@@ -251,6 +251,40 @@ private slots:
                  std::string("Не удалось открыть звук «NOTIFY.WAV»: файл не читается."));
     }
 
+    // A file the check lets pass and the sound layer refuses only later: the same box
+    // then, and the player is closed until opened again.
+    void layerRefusingLaterShowsTheBox()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = REFUSING_SOUND_LAYER;
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        QVERIFY(player.Open());
+        player.Play();
+        QVERIFY(kit.messages.empty());
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].kind, std::string("Error"));
+        QCOMPARE(kit.messages[0].text,
+                 std::string("Не удалось открыть звук «NOTIFY.WAV»: звук не проигрывается."));
+        QVERIFY(!player.IsOpen());
+        player.Play();
+        QCOMPARE(kit.sounds, std::vector<std::string>{"NOTIFY.WAV"});
+        QVERIFY(player.Open());
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(2));
+        // A refusal still on its way when the player closes is dropped with the sound.
+        QVERIFY(player.Open());
+        player.Close();
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(2));
+    }
+
     // Only a bare name in the data folder: a path, even to a good wave, is refused.
     void namesWithAPathAreRefused_data()
     {

@@ -41,22 +41,28 @@ QString FindDataFile(const QString &name)
     return QDir(exeDir).filePath(name);
 }
 
+detail::OpenSoundFunction Resolve(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    QLibrary library(path);
+    // The library stays loaded: QLibrary unloads only when asked.
+    return reinterpret_cast<detail::OpenSoundFunction>(library.resolve(detail::kOpenSoundSymbol));
+}
+
 // The sound layer, opened once at the first sound: from the private library folder when
 // installed (also in an unpacked package), else from beside the executable.
 detail::OpenSoundFunction SoundLayer()
 {
+    if (const String &overridden = detail::TestHooks().soundLayer; !overridden.empty())
+        return Resolve(detail::ToQ(overridden));
     static const detail::OpenSoundFunction open = [] {
         const QDir exeDir(QCoreApplication::applicationDirPath());
+        const QString name = QString::fromLatin1(detail::kSoundModuleName);
         for (const QString &dir :
-             {exeDir.filePath(QStringLiteral(VCL_SOUND_RELDIR)), exeDir.path()}) {
-            const QString path = QDir(dir).filePath(QString::fromLatin1(detail::kSoundModuleName));
-            if (!QFileInfo(path).isFile())
-                continue;
-            QLibrary library(path);
-            if (auto f = reinterpret_cast<detail::OpenSoundFunction>(
-                    library.resolve(detail::kOpenSoundSymbol)))
-                return f; // the library stays loaded: QLibrary unloads only when asked
-        }
+             {exeDir.filePath(QStringLiteral(VCL_SOUND_RELDIR)), exeDir.path()})
+            if (auto f = Resolve(QDir(dir).filePath(name)))
+                return f;
         return detail::OpenSoundFunction(nullptr);
     }();
     return open;

@@ -127,6 +127,7 @@ struct Hooks
     std::function<void(unsigned)> sleep;             // replaces the blocking wait
     std::function<void(const String &)> soundPlayed; // told of every sound started
     String dataDir;                                  // replaces the program's data directory
+    String soundLayer;                               // replaces the sound layer's module
 };
 Hooks &TestHooks();
 
