@@ -10,12 +10,27 @@ rounds="${2:-20}"
 source "$root/tests/e2e/lib.sh"
 
 [ -x "$build/bench/bench_startup" ] || fail "no $build/bench/bench_startup: configure with -DSPEECHGAMES_BENCH=ON"
+# Instructions from exec to the mapped main window, as callgrind counts them.
+instructions() {
+  local out pid
+  out=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$@" > /dev/null 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --pid "$pid" > /dev/null 2>&1
+  kill -TERM "$pid"
+  wait "$pid" 2> /dev/null || true
+  awk '/^(summary|totals):/ {print $2; exit}' "$out"
+  rm -f "$out"*
+}
+
 commands=()
+counted=()
 for program in seriesgames spellquiz storygame; do
   [ -x "$build/$program" ] || continue
   mapfile -t shape < <(QT_QPA_PLATFORM=offscreen "$build/bench/bench_shape_$program" 2> /dev/null)
   echo "$program: ${#shape[@]} windows (width,height,labels,images,speed buttons,edits,memos,buttons,radio groups): ${shape[*]}"
   commands+=("$program" "$build/$program" -- "bare-$program" "$build/bench/bench_bare" "${shape[@]}" --)
+  counted+=("$program|$build/$program" "bare-$program|$build/bench/bench_bare ${shape[*]}")
 done
 unset 'commands[${#commands[@]}-1]'
 
@@ -24,3 +39,11 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"; kill ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true' EXIT
 export QT_QPA_FONTDIR=/usr/share/fonts XDG_RUNTIME_DIR="$runtime"
 "$build/bench/bench_startup" "$rounds" "${commands[@]}"
+
+if command -v valgrind > /dev/null; then
+  for entry in "${counted[@]}"; do
+    # shellcheck disable=SC2086
+    printf '%-18s %s instructions to the mapped main window\n' "${entry%%|*}" \
+      "$(instructions ${entry#*|})"
+  done
+fi
