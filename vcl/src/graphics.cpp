@@ -189,12 +189,19 @@ const QPixmap &PictureData::Keyed() const
                     color = 0;
             argb.setColorTable(colors);
         } else {
-            argb = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < argb.height(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-                for (int x = 0; x < argb.width(); ++x)
-                    if ((line[x] | 0xFF000000u) == key || qAlpha(line[x]) == 0)
-                        line[x] = 0;
+            // One pass straight into the format pixmaps are drawn from, not three.
+            const QImage source =
+                image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                    ? image
+                    : image.convertToFormat(QImage::Format_ARGB32);
+            argb = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < source.height(); ++y) {
+                const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+                auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
+                for (int x = 0; x < source.width(); ++x) {
+                    const QRgb p = from[x];
+                    to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
+                }
             }
         }
         keyed = QPixmap::fromImage(argb);
