@@ -12,13 +12,9 @@ source "$root/tests/e2e/lib.sh"
 [ -x "$build/bench/bench_startup" ] || fail "no $build/bench/bench_startup: configure with -DSPEECHGAMES_BENCH=ON"
 # Instructions from exec to the mapped main window, as callgrind counts them.
 instructions() {
-  local out pid
+  local out
   out=$(mktemp)
-  valgrind --tool=callgrind --callgrind-out-file="$out" "$@" > /dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" > /dev/null 2>&1
-  kill -TERM "$pid"
-  wait "$pid" 2> /dev/null || true
+  "$build/bench/bench_startup" 1 count valgrind --tool=callgrind --callgrind-out-file="$out" "$@" > /dev/null
   awk '/^(summary|totals):/ {print $2; exit}' "$out"
   rm -f "$out"*
 }

@@ -41,7 +41,7 @@ double StartOnce(xcb_connection_t *x, Entry &entry)
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const int spawned =
-        posix_spawn(&pid, entry.argv[0], &quiet, nullptr, entry.argv.data(), environ);
+        posix_spawnp(&pid, entry.argv[0], &quiet, nullptr, entry.argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0)
         return -1;
