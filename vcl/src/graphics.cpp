@@ -1,8 +1,11 @@
 #include "private.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -240,6 +243,47 @@ QByteArray FormatOf(const QString &path)
     return {};
 }
 
+int Be16(const QByteArray &b, qsizetype at)
+{
+    return (uchar(b.at(at)) << 8) | uchar(b.at(at + 1));
+}
+int Le16(const QByteArray &b, qsizetype at)
+{
+    return uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8);
+}
+
+// The size a picture's header gives, read without an image plugin: the pictures of a
+// window not shown yet are decoded only when drawn, and the JPEG and GIF plugins would be
+// loaded at start just to tell their sizes. Invalid when the header is not understood.
+QSize HeaderSize(const QString &path, const QByteArray &format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(64 * 1024);
+    if (format == "bmp" && head.size() >= 26 && head.startsWith("BM")) {
+        const auto width = qint32(quint32(Le16(head, 18)) | quint32(Le16(head, 20)) << 16);
+        const auto height = qint32(quint32(Le16(head, 22)) | quint32(Le16(head, 24)) << 16);
+        if (width > 0 && height != 0 && height != std::numeric_limits<qint32>::min())
+            return {width, std::abs(height)};
+    } else if (format == "gif" && head.size() >= 10 && head.startsWith("GIF8")) {
+        return {Le16(head, 6), Le16(head, 8)};
+    } else if (format == "jpeg" && head.startsWith("\xFF\xD8")) {
+        // Segments up to the frame header, which holds the height, then the width.
+        for (qsizetype at = 2; at + 9 <= head.size();) {
+            if (uchar(head.at(at)) != 0xFF)
+                return {};
+            const int marker = uchar(head.at(at + 1));
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                               marker != 0xC8 && marker != 0xCC;
+            if (frame)
+                return {Be16(head, at + 7), Be16(head, at + 5)};
+            at += 2 + Be16(head, at + 2);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TPicture::TPicture()
@@ -251,7 +295,9 @@ bool TPicture::LoadFromResource(const String &name)
 {
     const QString path = QStringLiteral(":/") + detail::ToQ(name);
     const QByteArray format = FormatOf(path);
-    const QSize size = detail::Reader(path, format)->size();
+    QSize size = HeaderSize(path, format);
+    if (!size.isValid())
+        size = detail::Reader(path, format)->size();
     if (size.isValid())
         m_data->Defer(path, format, size);
     else
