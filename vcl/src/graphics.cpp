@@ -260,7 +260,8 @@ QSize HeaderSize(const QString &path, const QByteArray &format)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(64 * 1024);
+    // Enough for the headers the render script writes; a longer one goes to the plugin.
+    const QByteArray head = file.read(4096);
     if (format == "bmp" && head.size() >= 26 && head.startsWith("BM")) {
         const auto width = qint32(quint32(Le16(head, 18)) | quint32(Le16(head, 20)) << 16);
         const auto height = qint32(quint32(Le16(head, 22)) | quint32(Le16(head, 24)) << 16);
