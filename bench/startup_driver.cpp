@@ -45,22 +45,37 @@ double StartOnce(xcb_connection_t *x, Entry &entry)
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0)
         return -1;
+    using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
     double ms = -1;
+    xcb_window_t frame = XCB_WINDOW_NONE;
     while (ms < 0) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(x),
-                                                                         &std::free);
+        Event event(xcb_wait_for_event(x), &std::free);
         if (!event)
             break;
         if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
-            if (!map->override_redirect)
+            if (!map->override_redirect) {
                 ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                frame = map->window;
+            }
         }
     }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    // Let the window manager take the frame down before the next start.
+    // Until the window manager has taken the frame down, so that one start's end does not
+    // weigh on the next one's beginning.
+    while (frame != XCB_WINDOW_NONE) {
+        Event event(xcb_wait_for_event(x), &std::free);
+        if (!event)
+            break;
+        const int type = event->response_type & 0x7F;
+        if ((type == XCB_UNMAP_NOTIFY &&
+             reinterpret_cast<xcb_unmap_notify_event_t *>(event.get())->window == frame) ||
+            (type == XCB_DESTROY_NOTIFY &&
+             reinterpret_cast<xcb_destroy_notify_event_t *>(event.get())->window == frame))
+            break;
+    }
     free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     while (xcb_generic_event_t *rest = xcb_poll_for_event(x))
         std::free(rest);
