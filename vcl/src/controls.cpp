@@ -1,5 +1,7 @@
 #include "private.h"
 
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -177,6 +179,20 @@ TWinControl::TWinControl(TComponent *owner)
 TWinControl::~TWinControl()
 {
     delete m_impl->widget.data();
+}
+
+bool TWinControl::FontDue()
+{
+    if (Form()->LaidOut())
+        return false;
+    m_fontDue = true;
+    return true;
+}
+
+void TWinControl::ApplyDueFont()
+{
+    if (std::exchange(m_fontDue, false))
+        FontChanged();
 }
 
 void TWinControl::SetFocus()

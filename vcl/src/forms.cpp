@@ -477,6 +477,9 @@ void TForm::Created()
             control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
     }
     m_created = true;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i)))
+            control->ApplyDueFont();
     Realign();
     if (OnCreate)
         OnCreate(this);

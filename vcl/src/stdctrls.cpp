@@ -170,6 +170,8 @@ void TEdit::ColorChanged()
 }
 void TEdit::FontChanged()
 {
+    if (FontDue())
+        return;
     m_impl->widget->setFont(detail::ToQFont(Font()));
     ColorChanged();
 }

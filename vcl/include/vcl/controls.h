@@ -193,11 +193,18 @@ public:
     void EnabledChanged() override;
 
     detail::WinImpl &Impl() const { return *m_impl; }
+    // Applies a font change put off while the form was being laid out.
+    void ApplyDueFont();
 
 protected:
+    // Whether a font change is put off: while the form is being laid out, fonts change
+    // more than once and only the last one counts.
+    bool FontDue();
+
     std::unique_ptr<detail::WinImpl> m_impl;
 
 private:
+    bool m_fontDue = false;
     int m_tabOrder;
     bool m_tabStop = true;
 };
