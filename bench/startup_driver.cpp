@@ -131,14 +131,19 @@ int main(int argc, char **argv)
             if (const double ms = StartOnce(x, entry); ms >= 0)
                 entry.ms.push_back(ms);
 
-    std::map<std::string, double> medians;
+    // The fastest start too: on a busy machine it moves less than the median.
+    std::map<std::string, std::pair<double, double>> figures;
     for (const Entry &entry : entries)
-        medians[entry.name] = Median(entry.ms);
+        figures[entry.name] = {
+            Median(entry.ms),
+            entry.ms.empty() ? 0 : *std::min_element(entry.ms.begin(), entry.ms.end())};
     for (const Entry &entry : entries) {
-        std::printf("%-18s median %7.1f ms over %zu starts", entry.name.c_str(),
-                    medians[entry.name], entry.ms.size());
-        if (auto bare = medians.find("bare-" + entry.name); bare != medians.end())
-            std::printf("   %.2fx the bare program", medians[entry.name] / bare->second);
+        const auto [median, fastest] = figures[entry.name];
+        std::printf("%-18s median %7.1f ms, fastest %7.1f ms over %zu starts", entry.name.c_str(),
+                    median, fastest, entry.ms.size());
+        if (auto bare = figures.find("bare-" + entry.name); bare != figures.end())
+            std::printf("   %.2fx the bare program (fastest %.2fx)", median / bare->second.first,
+                        fastest / bare->second.second);
         std::printf("\n");
     }
     xcb_disconnect(x);
