@@ -177,7 +177,7 @@ QString Problem(const QString &name, QString &path)
     if (!OpenRegularFile(path, file))
         return QStringLiteral("файл не читается");
     if (!IsPlayableWave(file))
-        return QStringLiteral("это не звуковой файл WAV, который можно проиграть");
+        return QStringLiteral("это не звуковой файл WAV");
     return {};
 }
 
