@@ -311,7 +311,11 @@ private slots:
         const std::string bulk = Bulk(2 << 20, true);
         kit.Paste(bulk);
         qInfo("pasted %zu bytes, the memo has %d lines", bulk.size(), form->Memo1->Lines().Count());
-        QVERIFY(form->Memo1->Lines().Count() > 10000);
+        // Kept within the edits' bound, a whole-character prefix of what was pasted.
+        const std::string shown = kit::Kit::ShownText(*form, "Memo1");
+        QVERIFY(QString::fromStdString(shown).size() <= 32767);
+        QVERIFY(QString::fromStdString(shown).size() > 32700);
+        QCOMPARE(bulk.compare(0, shown.size(), shown), 0);
         QCOMPARE(
             form->Memo1->Lines()[0],
             std::string("Ёлка ёжик щука 😀 Ёлка ёжик щука 😀 Ёлка ёжик щука 😀 Ёлка ёжик щука 😀 "));

@@ -152,6 +152,28 @@ private slots:
         QCOMPARE(form->Late->Left(), 250);
     }
 
+    // A hidden window's labels are measured when first needed: a size given after the
+    // text still wins, a later text is measured again, and the window shows them so.
+    void sizeGivenWhileHiddenWinsUntilTheNextText()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TLabels>();
+        kit::Kit kit;
+        form->Word->SetCaption("Жук и кот");
+        form->Word->SetBounds(10, 110, 33, 20);
+        QCOMPARE(form->Word->Width(), 33);
+        form->Late->SetCaption("Кот и жук");
+        form->Late->SetLeft(20);
+        kit.Show(*form);
+        QCOMPARE(form->Word->Width(), 33);
+        QCOMPARE(kit::Kit::PixelAt(*form, 10 + 40, 115), ColorToRGB(form->Color()));
+        const int wide = form->Late->Width();
+        QVERIFY(wide > 60 && wide < 140); // the longer text, not the size given at creation
+        QCOMPARE(kit::Kit::PixelAt(*form, 20 + wide - 1, 112), ColorToRGB(form->Late->Color()));
+        form->Word->SetCaption("Жук");
+        QVERIFY(form->Word->Width() > 33);
+    }
+
     void paintsCaptionFontAndColour()
     {
         TApplication app;

@@ -1,10 +1,13 @@
 #include "vcltest.h"
+#include "wave.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace vcl;
 
@@ -113,6 +116,65 @@ private slots:
                                                                       "WAVE",
                                                                       12);
         QTest::newRow("a wave cut short") << Wave(1).left(30);
+        // What the sound layer cannot play passes a look at the tags alone.
+        QTest::newRow("no samples a second")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.rate = 0; });
+        QTest::newRow("too slow") << kit::WaveWith([](kit::WaveFormat &f) { f.rate = 7999; });
+        QTest::newRow("too fast") << kit::WaveWith([](kit::WaveFormat &f) { f.rate = 48001; });
+        QTest::newRow("7 bits") << kit::WaveWith([](kit::WaveFormat &f) { f.bits = 7; });
+        QTest::newRow("24 bits") << kit::WaveWith([](kit::WaveFormat &f) { f.bits = 24; });
+        QTest::newRow("no channels") << kit::WaveWith([](kit::WaveFormat &f) { f.channels = 0; });
+        QTest::newRow("65535 channels") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.channels = 65535;
+            f.dataSize = 2 * 65535;
+        });
+        QTest::newRow("float samples") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 3;
+            f.bits = 16;
+        });
+        QTest::newRow("format chunk too short")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.fmtSize = 14; });
+        QTest::newRow("extensible header cut short") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 0xFFFE;
+            f.fmtSize = 18;
+        });
+        QTest::newRow("4 GB of data") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.dataSize = 0xFFFFFFFF;
+            f.dataPresent = 1600;
+        });
+        QTest::newRow("half the data missing") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.dataSize = 1600;
+            f.dataPresent = 800;
+        });
+        QTest::newRow("no data") << kit::WaveWith([](kit::WaveFormat &f) { f.dataSize = 0; });
+        QTest::newRow("less than one sample") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.bits = 16;
+            f.dataSize = 1;
+        });
+        QTest::newRow("sound before the format") << kit::WaveWith(
+            [](kit::WaveFormat &f) { f.before = kit::Chunk("data", QByteArray(100, char(0x80))); });
+        QByteArray empties;
+        for (int i = 0; i < 100; ++i)
+            empties += kit::Chunk("JUNK", {});
+        QTest::newRow("a hundred empty chunks")
+            << kit::WaveWith([&empties](kit::WaveFormat &f) { f.between = empties; });
+        // Turned down by the sound layer, or leaving it waiting for ever.
+        QTest::newRow("extensible PCM") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 0xFFFE;
+            f.bits = 16;
+            f.fmtSize = 40;
+        });
+        QTest::newRow("format chunk of 20 bytes")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.fmtSize = 20; });
+        QTest::newRow("a part of a sample at the end") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.bits = 16;
+            f.dataSize = 3001;
+        });
+        {
+            QByteArray noByteRate = kit::Wave();
+            noByteRate.replace(28, 4, QByteArray(4, '\0'));
+            QTest::newRow("no bytes a second") << noByteRate;
+        }
     }
     void unplayableFileGivesOneErrorBox()
     {
@@ -135,6 +197,92 @@ private slots:
         QVERIFY(kit.messages[0].text.find("NOTIFY.WAV") != std::string::npos);
         QVERIFY(HasCyrillic(kit.messages[0].text));
         QCOMPARE(kit.sounds.size(), std::size_t(0));
+    }
+
+    void playableFormatsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("8 bits mono, 8 000 a second") << kit::Wave();
+        QTest::newRow("16 bits stereo, 48 000 a second") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.channels = 2;
+            f.rate = 48000;
+            f.bits = 16;
+        });
+        QTest::newRow("format with an empty extension")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.fmtSize = 18; });
+        QTest::newRow("a list between format and sound") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.between = kit::Chunk("LIST", QByteArray("INFOISFT\x03\0\0\0ab", 14));
+        });
+        QTest::newRow("one sample") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.bits = 16;
+            f.dataSize = 2;
+        });
+    }
+    void playableFormatsOpen()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), content);
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
+        QVERIFY(form->MediaPlayer1->Open());
+        form->MediaPlayer1->Play();
+        QCOMPARE(kit.sounds, std::vector<std::string>{"NOTIFY.WAV"});
+        QVERIFY(kit.messages.empty());
+    }
+
+    // A pipe of that name would never give an end: the player opens regular files only.
+    void pipeIsRefusedWithoutWaiting()
+    {
+        QTemporaryDir data;
+        const QByteArray pipe = QFile::encodeName(data.filePath("NOTIFY.WAV"));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
+        QVERIFY(!form->MediaPlayer1->Open());
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].text,
+                 std::string("Не удалось открыть звук «NOTIFY.WAV»: файл не читается."));
+    }
+
+    // A file the check lets pass and the sound layer refuses only later: the same box
+    // then, and the player is closed until opened again.
+    void layerRefusingLaterShowsTheBox()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = REFUSING_SOUND_LAYER;
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        QVERIFY(player.Open());
+        player.Play();
+        QVERIFY(kit.messages.empty());
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].kind, std::string("Error"));
+        QCOMPARE(kit.messages[0].text,
+                 std::string("Не удалось открыть звук «NOTIFY.WAV»: звук не проигрывается."));
+        QVERIFY(!player.IsOpen());
+        player.Play();
+        QCOMPARE(kit.sounds, std::vector<std::string>{"NOTIFY.WAV"});
+        QVERIFY(player.Open());
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(2));
+        // A refusal still on its way when the player closes is dropped with the sound.
+        QVERIFY(player.Open());
+        player.Close();
+        kit::Kit::Process();
+        QCOMPARE(kit.messages.size(), std::size_t(2));
     }
 
     // Only a bare name in the data folder: a path, even to a good wave, is refused.

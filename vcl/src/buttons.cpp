@@ -1,8 +1,7 @@
 #include "private.h"
 
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 namespace vcl {
 
@@ -45,17 +44,13 @@ void TSpeedButton::Paint(detail::PaintContext &context) const
 {
     QPainter &painter = context.painter;
     const QRect rect = context.rect;
-    if (!m_flat || m_hot || m_down) {
-        QStyleOptionButton option;
-        option.initFrom(&context.widget);
-        option.rect = rect;
-        option.state =
-            QStyle::State_Enabled | (m_down ? QStyle::State_Sunken : QStyle::State_Raised);
-        if (m_hot)
-            option.state |= QStyle::State_MouseOver;
-        context.widget.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter,
-                                            &context.widget);
-    }
+    // A classic bevel of lines: the style's rounded, antialiased frame starts the raster
+    // engine's pool threads on a button this large.
+    const QPalette &palette = context.widget.palette();
+    if (!m_flat)
+        qDrawWinButton(&painter, rect, palette, m_down, &palette.button());
+    else if (m_hot || m_down)
+        qDrawShadePanel(&painter, rect, palette, m_down, 1, nullptr);
 
     const QPixmap &glyph = m_glyph.Data().Keyed();
     const QString caption = detail::ToQ(Caption());

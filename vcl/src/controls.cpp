@@ -1,5 +1,7 @@
 #include "private.h"
 
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -41,10 +43,20 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
+    SizeGiven();
     if (left == m_left && top == m_top && width == m_width && height == m_height)
         return;
     const TRect old = BoundsRect();
     StoreBounds(left, top, width, height);
+    BoundsChanged(old);
+}
+
+void TControl::MoveTo(int left, int top)
+{
+    if (left == m_left && top == m_top)
+        return;
+    const TRect old{m_left, m_top, m_left + m_width, m_top + m_height};
+    StoreBounds(left, top, m_width, m_height);
     BoundsChanged(old);
 }
 
@@ -102,18 +114,21 @@ void TControl::CaptionChanged() {}
 
 void TControl::RememberAnchorDistances(int clientWidth, int clientHeight)
 {
-    m_rightGap = clientWidth - (m_left + m_width);
-    m_bottomGap = clientHeight - (m_top + m_height);
+    // Only anchored controls need their size now; a label is measured when first needed.
+    if (m_anchors & akRight)
+        m_rightGap = clientWidth - (m_left + Width());
+    if (m_anchors & akBottom)
+        m_bottomGap = clientHeight - (m_top + Height());
 }
 
 void TControl::ApplyAnchors(int clientWidth, int clientHeight)
 {
-    if (m_align != alNone)
+    if (m_align != alNone || !(m_anchors & (akRight | akBottom)))
         return;
     int left = m_left;
     int top = m_top;
-    int width = m_width;
-    int height = m_height;
+    int width = Width();
+    int height = Height();
     if (m_anchors & akRight) {
         if (m_anchors & akLeft)
             width = clientWidth - m_rightGap - left;
@@ -134,15 +149,16 @@ bool TGraphicControl::HitTest(int, int) const
     return true;
 }
 
+// A hidden window is painted whole when shown: nothing to invalidate, nor to measure for it.
 void TGraphicControl::Invalidate() const
 {
-    if (Visible())
+    if (Visible() && Form()->Visible())
         Form()->InvalidateRect(BoundsRect());
 }
 
 void TGraphicControl::BoundsChanged(const TRect &old)
 {
-    if (Visible()) {
+    if (Visible() && Form()->Visible()) {
         Form()->InvalidateRect(old);
         Invalidate();
     }
@@ -150,7 +166,8 @@ void TGraphicControl::BoundsChanged(const TRect &old)
 
 void TGraphicControl::VisibleChanged()
 {
-    Form()->InvalidateRect(BoundsRect());
+    if (Form()->Visible())
+        Form()->InvalidateRect(BoundsRect());
 }
 
 TWinControl::TWinControl(TComponent *owner)
@@ -162,6 +179,20 @@ TWinControl::TWinControl(TComponent *owner)
 TWinControl::~TWinControl()
 {
     delete m_impl->widget.data();
+}
+
+bool TWinControl::FontDue()
+{
+    if (Form()->LaidOut())
+        return false;
+    m_fontDue = true;
+    return true;
+}
+
+void TWinControl::ApplyDueFont()
+{
+    if (std::exchange(m_fontDue, false))
+        FontChanged();
 }
 
 void TWinControl::SetFocus()

@@ -463,6 +463,10 @@ void TForm::SetVisible(bool visible)
         m_window->hide();
         return;
     }
+    // Labels measured only now, before the first paint needs them.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TControl *>(Components(i)))
+            (void)control->Width();
     // A centred window is centred on every showing, wherever it was left; a designed one
     // starts at its position and stays where it is moved.
     if (m_position == poScreenCenter || !m_everShown)
@@ -551,6 +555,9 @@ void TForm::Created()
             control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
     }
     m_created = true;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i)))
+            control->ApplyDueFont();
     Realign();
     if (OnCreate)
         OnCreate(this);

@@ -1,8 +1,11 @@
 #include "private.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -92,6 +95,19 @@ void TFont::Changed()
 
 namespace detail {
 
+// A reader of the named format only: left to guess, or even told the format while free to
+// guess, Qt loads every image plugin at the first picture.
+std::unique_ptr<QImageReader> Reader(const QString &path, const QByteArray &format)
+{
+    auto reader = std::make_unique<QImageReader>(path, format);
+    reader->setAutoDetectImageFormat(format.isEmpty());
+    return reader;
+}
+
+} // namespace detail
+
+namespace detail {
+
 QColor ToQColor(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
@@ -130,10 +146,11 @@ void PictureData::Reset(QImage newImage)
     Touch();
 }
 
-void PictureData::Defer(const QString &path, QSize size)
+void PictureData::Defer(const QString &path, const QByteArray &format, QSize size)
 {
     image = QImage();
     pending = path;
+    pendingFormat = format;
     pendingSize = size;
     Touch();
 }
@@ -141,7 +158,7 @@ void PictureData::Defer(const QString &path, QSize size)
 const QImage &PictureData::Decoded() const
 {
     if (!pending.isEmpty()) {
-        image = QImage(pending);
+        image = Reader(pending, pendingFormat)->read();
         pending.clear();
     }
     return image;
@@ -175,12 +192,19 @@ const QPixmap &PictureData::Keyed() const
                     color = 0;
             argb.setColorTable(colors);
         } else {
-            argb = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < argb.height(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-                for (int x = 0; x < argb.width(); ++x)
-                    if ((line[x] | 0xFF000000u) == key || qAlpha(line[x]) == 0)
-                        line[x] = 0;
+            // One pass straight into the format pixmaps are drawn from, not three.
+            const QImage source =
+                image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                    ? image
+                    : image.convertToFormat(QImage::Format_ARGB32);
+            argb = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < source.height(); ++y) {
+                const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+                auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
+                for (int x = 0; x < source.width(); ++x) {
+                    const QRgb p = from[x];
+                    to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
+                }
             }
         }
         keyed = QPixmap::fromImage(argb);
@@ -202,6 +226,67 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 
 } // namespace detail
 
+namespace {
+
+// The stored format, from the file's extension.
+QByteArray FormatOf(const QString &path)
+{
+    const QString suffix = path.section(u'.', -1).toLower();
+    if (suffix == u"bmp")
+        return "bmp";
+    if (suffix == u"jpg" || suffix == u"jpeg")
+        return "jpeg";
+    if (suffix == u"gif")
+        return "gif";
+    if (suffix == u"png")
+        return "png";
+    return {};
+}
+
+int Be16(const QByteArray &b, qsizetype at)
+{
+    return (uchar(b.at(at)) << 8) | uchar(b.at(at + 1));
+}
+int Le16(const QByteArray &b, qsizetype at)
+{
+    return uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8);
+}
+
+// The size a picture's header gives, read without an image plugin: the pictures of a
+// window not shown yet are decoded only when drawn, and the JPEG and GIF plugins would be
+// loaded at start just to tell their sizes. Invalid when the header is not understood.
+QSize HeaderSize(const QString &path, const QByteArray &format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Enough for the headers the render script writes; a longer one goes to the plugin.
+    const QByteArray head = file.read(4096);
+    if (format == "bmp" && head.size() >= 26 && head.startsWith("BM")) {
+        const auto width = qint32(quint32(Le16(head, 18)) | quint32(Le16(head, 20)) << 16);
+        const auto height = qint32(quint32(Le16(head, 22)) | quint32(Le16(head, 24)) << 16);
+        if (width > 0 && height != 0 && height != std::numeric_limits<qint32>::min())
+            return {width, std::abs(height)};
+    } else if (format == "gif" && head.size() >= 10 && head.startsWith("GIF8")) {
+        return {Le16(head, 6), Le16(head, 8)};
+    } else if (format == "jpeg" && head.startsWith("\xFF\xD8")) {
+        // Segments up to the frame header, which holds the height, then the width.
+        for (qsizetype at = 2; at + 9 <= head.size();) {
+            if (uchar(head.at(at)) != 0xFF)
+                return {};
+            const int marker = uchar(head.at(at + 1));
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                               marker != 0xC8 && marker != 0xCC;
+            if (frame)
+                return {Be16(head, at + 7), Be16(head, at + 5)};
+            at += 2 + Be16(head, at + 2);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 TPicture::TPicture()
     : m_data(std::make_unique<detail::PictureData>())
 {}
@@ -210,9 +295,12 @@ TPicture::~TPicture() = default;
 bool TPicture::LoadFromResource(const String &name)
 {
     const QString path = QStringLiteral(":/") + detail::ToQ(name);
-    const QSize size = QImageReader(path).size();
+    const QByteArray format = FormatOf(path);
+    QSize size = HeaderSize(path, format);
+    if (!size.isValid())
+        size = detail::Reader(path, format)->size();
     if (size.isValid())
-        m_data->Defer(path, size);
+        m_data->Defer(path, format, size);
     else
         m_data->Reset(QImage());
     Changed();

@@ -1,19 +1,25 @@
 #include "private.h"
+#include "sound.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
+#include <QLibrary>
+
+#include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vcl {
 
 namespace detail {
 struct SoundImpl
 {
-    std::unique_ptr<QSoundEffect> effect;
+    std::unique_ptr<Sound> sound;
+    bool failed = false;
 };
 } // namespace detail
 
@@ -35,36 +41,128 @@ QString FindDataFile(const QString &name)
     return QDir(exeDir).filePath(name);
 }
 
-// A RIFF WAVE whose PCM format chunk comes before some sound data. The sound layer
-// tells of a broken file only later and without a word, so the file is checked here.
-bool IsWave(QFile &file)
+detail::OpenSoundFunction Resolve(const QString &path)
 {
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return false;
-    bool format = false;
-    for (;;) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    QLibrary library(path);
+    // The library stays loaded: QLibrary unloads only when asked.
+    return reinterpret_cast<detail::OpenSoundFunction>(library.resolve(detail::kOpenSoundSymbol));
+}
+
+// The sound layer, opened once at the first sound: from the private library folder when
+// installed (also in an unpacked package), else from beside the executable.
+detail::OpenSoundFunction SoundLayer()
+{
+    if (const String &overridden = detail::TestHooks().soundLayer; !overridden.empty())
+        return Resolve(detail::ToQ(overridden));
+    static const detail::OpenSoundFunction open = [] {
+        const QDir exeDir(QCoreApplication::applicationDirPath());
+        const QString name = QString::fromLatin1(detail::kSoundModuleName);
+        for (const QString &dir :
+             {exeDir.filePath(QStringLiteral(VCL_SOUND_RELDIR)), exeDir.path()})
+            if (auto f = Resolve(QDir(dir).filePath(name)))
+                return f;
+        return detail::OpenSoundFunction(nullptr);
+    }();
+    return open;
+}
+
+// Little-endian fields, read byte by byte from a buffer whose size is known here.
+template<std::size_t N>
+quint32 U16(const std::array<unsigned char, N> &b, std::size_t at)
+{
+    static_assert(N >= 2);
+    return quint32(b.at(at)) | quint32(b.at(at + 1)) << 8;
+}
+template<std::size_t N>
+quint32 U32(const std::array<unsigned char, N> &b, std::size_t at)
+{
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+template<std::size_t N>
+bool Tag(const std::array<unsigned char, N> &b, std::size_t at, const char (&tag)[5])
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        if (b.at(at + i) != static_cast<unsigned char>(tag[i]))
             return false;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        const qint64 next = file.pos() + qint64(size) + (size & 1);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(16);
-            if (size < 16 || fmt.size() < 16)
+    return true;
+}
+template<std::size_t N>
+bool ReadAll(QFile &file, std::array<unsigned char, N> &b, std::size_t count = N)
+{
+    return file.read(reinterpret_cast<char *>(b.data()), qint64(count)) == qint64(count);
+}
+
+constexpr quint32 kPcm = 1;
+// Files carry a few chunks (format, facts, lists) before their sound; millions of empty
+// ones are no sound file, and walking them would hold the window up.
+constexpr int kMostChunks = 64;
+
+// The bytes of one sample frame of a format chunk (`size` bytes, at the file's position)
+// that the sound layer plays: plain PCM of 8 or 16 bits, one or two channels, 8 000 to
+// 48 000 samples a second, its byte rate agreeing (a rate of 0 hangs the layer). 0 for any
+// other; the layer turns down the extensible header and longer format chunks.
+quint32 PlayableFrame(QFile &file, quint32 size)
+{
+    std::array<unsigned char, 16> fmt{};
+    if ((size != 16 && size != 18) || !ReadAll(file, fmt))
+        return 0;
+    const quint32 tag = U16(fmt, 0);
+    const quint32 channels = U16(fmt, 2);
+    const quint32 rate = U32(fmt, 4);
+    const quint32 byteRate = U32(fmt, 8);
+    const quint32 bits = U16(fmt, 14);
+    const bool playable = tag == kPcm && (channels == 1 || channels == 2) &&
+                          (bits == 8 || bits == 16) && rate >= 8000 && rate <= 48000;
+    const quint32 frame = channels * bits / 8;
+    return playable && byteRate == rate * frame ? frame : 0;
+}
+
+// A RIFF WAVE the sound layer can play: its format chunk, then whole sample frames (the
+// layer waits for ever on a part of one), all there as the header says. The layer tells of a file
+// it cannot play only later and without a word, so the file is checked here.
+bool IsPlayableWave(QFile &file)
+{
+    std::array<unsigned char, 12> head{};
+    if (!ReadAll(file, head) || !Tag(head, 0, "RIFF") || !Tag(head, 8, "WAVE"))
+        return false;
+    quint32 frame = 0;
+    for (int chunks = 0; chunks < kMostChunks; ++chunks) {
+        std::array<unsigned char, 8> chunk{};
+        if (!ReadAll(file, chunk))
+            return false;
+        const quint32 size = U32(chunk, 4);
+        const qint64 start = file.pos();
+        if (Tag(chunk, 0, "fmt ")) {
+            frame = PlayableFrame(file, size);
+            if (frame == 0)
                 return false;
-            const quint16 tag = qFromLittleEndian<quint16>(fmt.constData());
-            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
-            const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            format = (tag == 1 || tag == 3 || tag == 0xFFFE) && channels > 0 && bits > 0;
-            if (!format)
-                return false;
-        } else if (chunk.startsWith("data")) {
-            return format && size > 0 && file.size() > file.pos();
+        } else if (Tag(chunk, 0, "data")) {
+            return frame != 0 && size > 0 && size % frame == 0 &&
+                   start + qint64(size) <= file.size();
         }
-        if (!file.seek(next))
+        if (!file.seek(start + qint64(size) + (size & 1)))
             return false;
     }
+    return false;
+}
+
+// Opens without waiting (a pipe of that name would block) and only a regular file.
+bool OpenRegularFile(const QString &path, QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 // Why a file cannot be played, or an empty text when it can.
@@ -73,14 +171,21 @@ QString Problem(const QString &name, QString &path)
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
         return QStringLiteral("недопустимое имя файла");
     path = FindDataFile(name);
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!QFileInfo::exists(path))
         return QStringLiteral("файл не найден");
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(path, file))
         return QStringLiteral("файл не читается");
-    if (!IsWave(file))
+    if (!IsPlayableWave(file))
         return QStringLiteral("это не звуковой файл WAV");
     return {};
+}
+
+void ShowProblem(const String &fileName, const QString &problem)
+{
+    MessageDlg(detail::FromQ(QStringLiteral("Не удалось открыть звук «%1»: %2.")
+                                 .arg(detail::ToQ(fileName), problem)),
+               mtError, {mbOK}, 0);
 }
 
 } // namespace
@@ -96,39 +201,42 @@ bool TMediaPlayer::Open()
 {
     Close();
     QString path;
-    const QString problem = Problem(detail::ToQ(m_fileName), path);
+    QString problem = Problem(detail::ToQ(m_fileName), path);
+    const detail::OpenSoundFunction open = problem.isEmpty() ? SoundLayer() : nullptr;
+    if (problem.isEmpty() && open == nullptr)
+        problem = QStringLiteral("звук недоступен");
     if (!problem.isEmpty()) {
-        MessageDlg(detail::FromQ(QStringLiteral("Не удалось открыть звук «%1»: %2.")
-                                     .arg(detail::ToQ(m_fileName), problem)),
-                   mtError, {mbOK}, 0);
+        ShowProblem(m_fileName, problem);
         return false;
     }
-    m_sound->effect = std::make_unique<QSoundEffect>();
-    m_sound->effect->setSource(QUrl::fromLocalFile(path));
+    m_sound->failed = false;
+    detail::SoundImpl *impl = m_sound.get();
+    const String fileName = m_fileName;
+    m_sound->sound.reset(open(path, [impl, fileName] {
+        impl->failed = true;
+        ShowProblem(fileName, QStringLiteral("звук не проигрывается"));
+    }));
     return true;
 }
 
 void TMediaPlayer::Play()
 {
-    if (!m_sound->effect)
+    if (!IsOpen())
         return;
-    m_sound->effect->stop();
-    m_sound->effect->play();
+    m_sound->sound->Play();
     if (auto &hook = detail::TestHooks().soundPlayed)
         hook(m_fileName);
 }
 
 void TMediaPlayer::Close()
 {
-    if (m_sound->effect) {
-        m_sound->effect->stop();
-        m_sound->effect.reset();
-    }
+    m_sound->sound.reset();
+    m_sound->failed = false;
 }
 
 bool TMediaPlayer::IsOpen() const
 {
-    return m_sound->effect != nullptr;
+    return m_sound->sound != nullptr && !m_sound->failed;
 }
 
 } // namespace vcl

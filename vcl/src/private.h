@@ -46,6 +46,7 @@ struct PictureData
     // A picture loaded from the resources is decoded when first drawn, so windows that
     // are not shown yet cost nothing at start.
     mutable QString pending;
+    QByteArray pendingFormat;
     QSize pendingSize;
     const QImage &Decoded() const;
     bool Empty() const { return pending.isEmpty() && image.isNull(); }
@@ -56,7 +57,7 @@ struct PictureData
     mutable bool scaledKeyed = false;
 
     void Reset(QImage newImage);
-    void Defer(const QString &path, QSize size);
+    void Defer(const QString &path, const QByteArray &format, QSize size);
     void Touch(); // the image was drawn on: drop the pixmaps
     const QPixmap &Plain() const;
     const QPixmap &Keyed() const;
@@ -141,6 +142,7 @@ struct Hooks
     std::function<void(unsigned)> sleep;             // replaces the blocking wait
     std::function<void(const String &)> soundPlayed; // told of every sound started
     String dataDir;                                  // replaces the program's data directory
+    String soundLayer;                               // replaces the sound layer's module
 };
 Hooks &TestHooks();
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -57,6 +58,22 @@ void TLabel::FontChanged()
 
 void TLabel::AdjustSize()
 {
+    if (!m_autoSize || Align() != alNone)
+        return;
+    m_measureDue = true;
+    if (Form()->Visible())
+        ResolveSize();
+}
+
+void TLabel::ResolveSize() const
+{
+    if (m_measureDue)
+        const_cast<TLabel *>(this)->Measure();
+}
+
+void TLabel::Measure()
+{
+    m_measureDue = false;
     if (!m_autoSize || Align() != alNone)
         return;
     const QFontMetrics &metrics = detail::Metrics(Font());
@@ -153,6 +170,8 @@ void TEdit::ColorChanged()
 }
 void TEdit::FontChanged()
 {
+    if (FontDue())
+        return;
     m_impl->widget->setFont(detail::ToQFont(Font()));
     ColorChanged();
 }
@@ -188,6 +207,37 @@ void AlignAll(QTextEdit *edit, TAlignment alignment)
 }
 
 } // namespace
+
+namespace detail {
+
+qsizetype MemoWidget::Room() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype length = document()->characterCount() - 1;
+    return kMaxLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void MemoWidget::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || source == nullptr || !source->hasText())
+        return;
+    QString text = source->text();
+    const qsizetype room = std::max<qsizetype>(Room(), 0);
+    if (text.size() > room) {
+        // Cut at the last whole character that fits.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(room);
+        if (!characters.isAtBoundary())
+            characters.toPreviousBoundary();
+        text.truncate(std::max<qsizetype>(characters.position(), 0));
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+} // namespace detail
 
 // An empty document is no lines or a single empty one: the widget keeps which.
 constexpr char kOneEmptyLine[] = "vclOneEmptyLine";

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
@@ -84,10 +85,29 @@ public:
     using Hosted::Hosted;
 };
 
+// Keeps its text within kMaxLength characters, as a line edit does: past that the document
+// layout grows too slow for typing (a paste of a megabyte froze the window for a minute).
 class MemoWidget : public Hosted<QTextEdit>
 {
 public:
     using Hosted::Hosted;
+    static constexpr int kMaxLength = 32767;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && Room() < text.size()) {
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // How many more characters fit in place of the selection.
+    qsizetype Room() const;
 };
 
 class ButtonWidget : public Hosted<QPushButton>

@@ -59,14 +59,23 @@ public:
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void SetLeft(int left) { SetBounds(left, m_top, m_width, m_height); }
-    void SetTop(int top) { SetBounds(m_left, top, m_width, m_height); }
-    void SetWidth(int width) { SetBounds(m_left, m_top, width, m_height); }
-    void SetHeight(int height) { SetBounds(m_left, m_top, m_width, height); }
+    int Width() const
+    {
+        ResolveSize();
+        return m_width;
+    }
+    int Height() const
+    {
+        ResolveSize();
+        return m_height;
+    }
+    // Moving keeps the size, measured or still to measure.
+    void SetLeft(int left) { MoveTo(left, m_top); }
+    void SetTop(int top) { MoveTo(m_left, top); }
+    void SetWidth(int width) { SetBounds(m_left, m_top, width, Height()); }
+    void SetHeight(int height) { SetBounds(m_left, m_top, Width(), height); }
     void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const { return {m_left, m_top, m_left + m_width, m_top + m_height}; }
+    TRect BoundsRect() const { return {m_left, m_top, m_left + Width(), m_top + Height()}; }
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible);
@@ -115,6 +124,11 @@ public:
 protected:
     // Sets the bounds without the hooks (for autosizing inside a hook).
     void StoreBounds(int left, int top, int width, int height);
+    void MoveTo(int left, int top);
+    // A size the control works out only when it is first needed (a label's text measured).
+    virtual void ResolveSize() const {}
+    // The size was given outright: a size still to work out is no longer wanted.
+    virtual void SizeGiven() {}
     void SetDefaultColor(TColor color) { m_color = color; }
 
 private:
@@ -179,11 +193,18 @@ public:
     void EnabledChanged() override;
 
     detail::WinImpl &Impl() const { return *m_impl; }
+    // Applies a font change put off while the form was being laid out.
+    void ApplyDueFont();
 
 protected:
+    // Whether a font change is put off: while the form is being laid out, fonts change
+    // more than once and only the last one counts.
+    bool FontDue();
+
     std::unique_ptr<detail::WinImpl> m_impl;
 
 private:
+    bool m_fontDue = false;
     int m_tabOrder;
     bool m_tabStop = true;
 };

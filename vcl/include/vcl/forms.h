@@ -80,6 +80,7 @@ public:
 
     // Library internals.
     detail::FormWindow &Window() const { return *m_window; }
+    bool LaidOut() const { return m_created; }
     void Realign();
     void FocusMoved(TWinControl *control, bool byLeftClick);
     void InvalidateRect(const TRect &rect);

@@ -23,8 +23,11 @@ public:
     const String &FileName() const { return m_fileName; }
     void SetFileName(const String &fileName) { m_fileName = fileName; }
 
-    // Closes a device still open, then opens FileName. When the file cannot be found
-    // or is no playable wave, shows an error box and returns false.
+    // Closes a device still open, then opens FileName. When the file cannot be found, is
+    // no regular file, or is no wave the player can play (PCM of 8 or 16 bits, one or two
+    // channels, 8 000 to 48 000 samples a second, all its sound there), shows an error box
+    // and returns false. When the sound layer still refuses the file later, the same box
+    // shows then and the player is closed.
     bool Open();
     // Plays from the beginning and returns at once, without waiting for the end.
     void Play();

@@ -24,9 +24,17 @@ public:
     void CaptionChanged() override;
     void FontChanged() override;
 
+protected:
+    void ResolveSize() const override;
+    void SizeGiven() override { m_measureDue = false; }
+
 private:
     void AdjustSize();
+    void Measure();
 
+    // Measuring costs a font engine and a layout: done when the size is first needed, or
+    // at once on a window that is showing.
+    mutable bool m_measureDue = false;
     bool m_autoSize = true;
     bool m_transparent = false;
     TAlignment m_alignment = taLeftJustify;
@@ -71,7 +79,9 @@ private:
     TMemo &m_memo;
 };
 
-// A box of text lines: bordered or not, editable or read-only, wrapping words.
+// A box of text lines: bordered or not, editable or read-only, wrapping words. Like an
+// edit it takes at most 32 767 characters from the keyboard and from pastes: what goes
+// beyond is dropped, so that typing stays immediate.
 class TMemo : public TWinControl
 {
 public:

@@ -1,0 +1,102 @@
+// A miss with a sound file the player cannot play: the error box, and the story goes on.
+
+#include "kit.h"
+#include "program.h"
+#include "uGame1.h"
+#include "wave.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace vcl;
+
+namespace {
+
+// The first stage's zone and a point of the glade outside every zone, as window points.
+constexpr TPoint kFirstZone{126, 150};
+constexpr TPoint kMiss{500, 100};
+
+void ClickWindowPoint(kit::Kit &kit, TForm &form, TPoint at)
+{
+    const TPoint client = kit.ClientToScreen(form, 0, 0);
+    kit.ClickAt(form, form.Left() + at.x - client.x, form.Top() + at.y - client.y);
+}
+
+} // namespace
+
+class BadSoundTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badFileShowsTheBoxAndKeepsTheStage_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: a pipe of that name
+        using kit::WaveFormat;
+        QTest::newRow("sample rate 0") << kit::WaveWith([](WaveFormat &f) { f.rate = 0; });
+        QTest::newRow("7 bits a sample") << kit::WaveWith([](WaveFormat &f) { f.bits = 7; });
+        QTest::newRow("65 535 channels") << kit::WaveWith([](WaveFormat &f) {
+            f.channels = 65535;
+            f.dataSize = 65535;
+        });
+        QTest::newRow("float samples") << kit::WaveWith([](WaveFormat &f) {
+            f.tag = 3;
+            f.bits = 16;
+        });
+        QTest::newRow("extensible header cut short") << kit::WaveWith([](WaveFormat &f) {
+            f.tag = 0xFFFE;
+            f.fmtSize = 18;
+        });
+        QTest::newRow("data length of 4 GB") << kit::WaveWith([](WaveFormat &f) {
+            f.dataSize = 0xFFFFFFFF;
+            f.dataPresent = 1600;
+        });
+        QTest::newRow("half the data missing") << kit::WaveWith([](WaveFormat &f) {
+            f.dataSize = 1600;
+            f.dataPresent = 800;
+        });
+        QByteArray empties;
+        for (int i = 0; i < 1000; ++i)
+            empties += kit::Chunk("JUNK", {});
+        QTest::newRow("a thousand empty chunks")
+            << kit::WaveWith([&empties](WaveFormat &f) { f.before = empties; });
+        QTest::newRow("a pipe") << QByteArray();
+    }
+    void badFileShowsTheBoxAndKeepsTheStage()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir data;
+        const QString path = data.filePath("NOTIFY.WAV");
+        if (content.isNull()) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        auto &game = app.Form<TfoGame1>();
+        kit.Show(game);
+        ClickWindowPoint(kit, game, kMiss);
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(kit.messages[0].kind, std::string("Error"));
+        QVERIFY(kit.messages[0].text.rfind("Не удалось открыть звук «NOTIFY.WAV»: ", 0) == 0);
+        QVERIFY(kit.sounds.empty());
+        QCOMPARE(StoryStage, 1);
+        QVERIFY(!kit::Kit::Get(game, "Memo2").Visible());
+        // The window answers the next clicks at once: another miss, then the first zone.
+        ClickWindowPoint(kit, game, kMiss);
+        QCOMPARE(kit.messages.size(), std::size_t(2));
+        ClickWindowPoint(kit, game, kFirstZone);
+        QCOMPARE(StoryStage, 2);
+        QVERIFY(kit::Kit::Get(game, "Memo2").Visible());
+    }
+};
+
+QTEST_MAIN(BadSoundTest)
+#include "badsound_test.moc"
