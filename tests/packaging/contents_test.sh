@@ -19,7 +19,9 @@ grep -vE '^usr/share/(doc/speech-games/(copyright|changelog\.gz)|man/man1/[a-z]+
   > "$tmp/packaged-programs"
 diff -u "$tmp/installed" "$tmp/packaged-programs" || fail "the package and the install differ"
 
-expected=(usr/share/doc/speech-games/copyright usr/share/doc/speech-games/changelog.gz)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected=(usr/share/doc/speech-games/copyright usr/share/doc/speech-games/changelog.gz
+          usr/lib/$multiarch/speech-games/vcl_sound.so)
 for p in "${programs[@]}"; do
   id=org.speechgames.$p
   expected+=(usr/bin/$p usr/share/man/man1/$p.1.gz usr/share/applications/$id.desktop
