@@ -32,9 +32,12 @@ watch() {
 }
 
 # The whole text of the focused box or memo, as a copy puts it on the clipboard, its line
-# breaks and runs of blanks as one blank.
+# breaks and runs of blanks as one blank. The clipboard is emptied first, so an empty box
+# (whose copy brings nothing) never reads as what was copied before.
 copied_text() {
+  "$XQ" clear
   xdotool key ctrl+a ctrl+c End
+  poll 3 "$XQ" owned || true
   "$XQ" clipboard 2> /dev/null | tr -s ' \n' '  ' | sed 's/ $//' || true
 }
 

@@ -11,6 +11,8 @@
 //   xq icons ID           the sizes of the window's icons, "WxH" one a line
 //   xq tree               every named window: "0xID "name""
 //   xq clipboard          the clipboard's text
+//   xq owned              exit 0 while the clipboard has an owner
+//   xq clear              empties the clipboard, so a copy that brings nothing is seen as such
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -206,5 +208,15 @@ int main(int argc, char **argv)
     }
     if (command == "clipboard")
         return Clipboard();
+    if (command == "owned")
+        return XGetSelectionOwner(display, Intern("CLIPBOARD")) != None ? 0 : 1;
+    if (command == "clear") {
+        // The selection goes back to no owner when the window that took it is gone.
+        const Window own = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(display, Intern("CLIPBOARD"), own, CurrentTime);
+        XDestroyWindow(display, own);
+        XSync(display, False);
+        return XGetSelectionOwner(display, Intern("CLIPBOARD")) == None ? 0 : 1;
+    }
     return 2;
 }
