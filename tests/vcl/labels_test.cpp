@@ -76,6 +76,27 @@ public:
     TLabel *Band, *Rest;
 };
 
+// Two top rows made lower row first, as a window may have been laid out.
+class TTwoRows : public TForm
+{
+public:
+    TTwoRows()
+    {
+        SetClientSize(300, 200);
+        Rest = Make<TLabel>(this, "Rest");
+        Rest->SetAlign(alClient);
+        Second = Make<TLabel>(this, "Second");
+        Second->SetAutoSize(false);
+        Second->SetBounds(0, 24, 300, 20);
+        Second->SetAlign(alTop);
+        First = Make<TLabel>(this, "First");
+        First->SetAutoSize(false);
+        First->SetBounds(0, 0, 300, 24);
+        First->SetAlign(alTop);
+    }
+    TLabel *Rest, *Second, *First;
+};
+
 } // namespace
 
 class LabelsTest : public QObject
@@ -207,6 +228,19 @@ private slots:
         QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 350, 120));
         QCOMPARE(kit::Kit::PixelAt(*form, 340, 140), clAqua);
         QCOMPARE(kit::Kit::PixelAt(*form, 340, 5), clYellow);
+    }
+
+    void topRowsStackByTheirTops()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTwoRows>();
+        QCOMPARE(vcltest::Bounds(*form->First), QRect(0, 0, 300, 24));
+        QCOMPARE(vcltest::Bounds(*form->Second), QRect(0, 24, 300, 20));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 44, 300, 156));
+        form->SetClientSize(400, 300);
+        QCOMPARE(vcltest::Bounds(*form->First), QRect(0, 0, 400, 24));
+        QCOMPARE(vcltest::Bounds(*form->Second), QRect(0, 24, 400, 20));
+        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 44, 400, 256));
     }
 };
 

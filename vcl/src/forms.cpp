@@ -480,12 +480,17 @@ void TForm::Created()
 
 void TForm::Realign()
 {
+    // Aligned controls are placed once the layout is complete, so their design order holds.
+    if (!m_created)
+        return;
     if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
         m_clientWidth = m_window->width();
         m_clientHeight = m_window->height();
     }
     int top = 0;
     int bottom = m_clientHeight;
+    // Top rows stack in the order of their own tops, whatever order they were created in.
+    std::vector<TControl *> tops;
     std::vector<TControl *> clients;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto *control = dynamic_cast<TControl *>(Components(i));
@@ -493,8 +498,7 @@ void TForm::Realign()
             continue;
         switch (control->Align()) {
         case TAlign::alTop:
-            control->SetBounds(0, top, m_clientWidth, control->Height());
-            top += control->Height();
+            tops.push_back(control);
             break;
         case TAlign::alBottom:
             bottom -= control->Height();
@@ -504,12 +508,17 @@ void TForm::Realign()
             clients.push_back(control);
             break;
         case TAlign::alNone:
-            if (m_created)
-                control->ApplyAnchors(m_clientWidth, m_clientHeight);
+            control->ApplyAnchors(m_clientWidth, m_clientHeight);
             break;
         default:
             break;
         }
+    }
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
+    for (TControl *control : tops) {
+        control->SetBounds(0, top, m_clientWidth, control->Height());
+        top += control->Height();
     }
     for (TControl *control : clients)
         control->SetBounds(0, top, m_clientWidth, std::max(0, bottom - top));
