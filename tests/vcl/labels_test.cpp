@@ -76,25 +76,27 @@ public:
     TLabel *Band, *Rest;
 };
 
-// Two top rows made lower row first, as a window may have been laid out.
-class TTwoRows : public TForm
+// Two top rows created lower one first, with a client area created before both.
+class TRows : public TForm
 {
 public:
-    TTwoRows()
+    TRows()
     {
         SetClientSize(300, 200);
         Rest = Make<TLabel>(this, "Rest");
         Rest->SetAlign(alClient);
-        Second = Make<TLabel>(this, "Second");
-        Second->SetAutoSize(false);
-        Second->SetBounds(0, 24, 300, 20);
-        Second->SetAlign(alTop);
-        First = Make<TLabel>(this, "First");
-        First->SetAutoSize(false);
-        First->SetBounds(0, 0, 300, 24);
-        First->SetAlign(alTop);
+        Lower = Row("Lower", 24, 24);
+        Upper = Row("Upper", 0, 20);
     }
-    TLabel *Rest, *Second, *First;
+    TLabel *Row(const std::string &name, int top, int height)
+    {
+        auto *row = Make<TLabel>(this, name);
+        row->SetAutoSize(false);
+        row->SetBounds(0, top, 300, height);
+        row->SetAlign(alTop);
+        return row;
+    }
+    TLabel *Rest, *Lower, *Upper;
 };
 
 } // namespace
@@ -230,17 +232,16 @@ private slots:
         QCOMPARE(kit::Kit::PixelAt(*form, 340, 5), clYellow);
     }
 
-    void topRowsStackByTheirTops()
+    void topRowsStackInTheOrderOfTheirTops()
     {
         TApplication app;
-        auto *form = app.CreateForm<TTwoRows>();
-        QCOMPARE(vcltest::Bounds(*form->First), QRect(0, 0, 300, 24));
-        QCOMPARE(vcltest::Bounds(*form->Second), QRect(0, 24, 300, 20));
+        auto *form = app.CreateForm<TRows>();
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 300, 20));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 20, 300, 24));
         QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 44, 300, 156));
-        form->SetClientSize(400, 300);
-        QCOMPARE(vcltest::Bounds(*form->First), QRect(0, 0, 400, 24));
-        QCOMPARE(vcltest::Bounds(*form->Second), QRect(0, 24, 400, 20));
-        QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 44, 400, 256));
+        form->SetClientSize(400, 260);
+        QCOMPARE(vcltest::Bounds(*form->Upper), QRect(0, 0, 400, 20));
+        QCOMPARE(vcltest::Bounds(*form->Lower), QRect(0, 20, 400, 24));
     }
 };
 

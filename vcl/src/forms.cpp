@@ -480,7 +480,8 @@ void TForm::Created()
 
 void TForm::Realign()
 {
-    // Aligned controls are placed once the layout is complete, so their design order holds.
+    // While the constructor lays out the controls, their designed tops still order the
+    // top rows; aligning waits for the layout to be complete.
     if (!m_created)
         return;
     if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
@@ -489,8 +490,7 @@ void TForm::Realign()
     }
     int top = 0;
     int bottom = m_clientHeight;
-    // Top rows stack in the order of their own tops, whatever order they were created in.
-    std::vector<TControl *> tops;
+    std::vector<TControl *> rows;
     std::vector<TControl *> clients;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto *control = dynamic_cast<TControl *>(Components(i));
@@ -498,7 +498,7 @@ void TForm::Realign()
             continue;
         switch (control->Align()) {
         case TAlign::alTop:
-            tops.push_back(control);
+            rows.push_back(control);
             break;
         case TAlign::alBottom:
             bottom -= control->Height();
@@ -508,15 +508,17 @@ void TForm::Realign()
             clients.push_back(control);
             break;
         case TAlign::alNone:
-            control->ApplyAnchors(m_clientWidth, m_clientHeight);
+            if (m_created)
+                control->ApplyAnchors(m_clientWidth, m_clientHeight);
             break;
         default:
             break;
         }
     }
-    std::stable_sort(tops.begin(), tops.end(),
+    // Top rows stack in the order of their tops, not of their creation.
+    std::stable_sort(rows.begin(), rows.end(),
                      [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
-    for (TControl *control : tops) {
+    for (TControl *control : rows) {
         control->SetBounds(0, top, m_clientWidth, control->Height());
         top += control->Height();
     }

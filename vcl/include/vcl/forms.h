@@ -95,7 +95,7 @@ private:
     TFont m_font;
     bool m_doubleBuffered = false;
     bool m_everShown = false;
-    bool m_created = false; // alignment and anchors apply once the layout is complete
+    bool m_created = false; // anchors apply once the layout is complete
     int m_modalDepth = 0;
     TWinControl *m_activeControl = nullptr;
 };
