@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
 
 build_packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev fonts-liberation2)
-test_packages=(xvfb xauth openbox xdotool)
+test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick)
 
 # Installs the Debian packages of the list that are not installed yet.
 ensure_packages() {

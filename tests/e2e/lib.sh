@@ -1,57 +1,154 @@
 # Helpers for the end-to-end lane: a real X server (Xvfb), a window manager (openbox),
 # the real program, and xdotool as the child's hands.
+#
+# Every step waits for its effect (a window up or gone, a letter painted, a colour shown) and
+# never for a fixed time. On any failure the visible windows are listed and a screenshot is saved
+# in E2E_ARTIFACTS (the test's build directory under ctest). The program's own output ends up in
+# the test's log, and a non-zero exit status or a sanitizer report fails the test.
 # shellcheck shell=bash
 set -euo pipefail
+# Under pipefail "cmd | grep -q" fails when grep quits before cmd has written everything, so
+# checks match on captured output instead.
+
+# Seconds to wait for an effect before calling it lost; generous, since it is only ever spent
+# when something is wrong or the machine is very busy.
+E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_WORK=$(mktemp -d)
+E2E_PROGRAM_LOG="$E2E_WORK/program.log"
+: > "$E2E_PROGRAM_LOG"
+[ -z "${E2E_ARTIFACTS:-}" ] || rm -f "$E2E_ARTIFACTS/${E2E_NAME:-$(basename "$0" .sh)}-failure.png"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Starts Xvfb and openbox on a free display; both end with the script.
-start_desktop() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+# Polls a command every 0.1 s until it succeeds or the timeout passes; returns its status.
+poll() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
   done
-  export DISPLAY=":$n"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+}
+
+# What a failure leaves behind: the windows on the screen and a screenshot of it.
+report_failure() {
+  [ -n "${DISPLAY:-}" ] || return 0
+  local dir="${E2E_ARTIFACTS:-$E2E_WORK}" name="${E2E_NAME:-$(basename "$0" .sh)}" id
+  echo "Visible windows:" >&2
+  for id in $(xdotool search --onlyvisible --name '.' 2> /dev/null || true); do
+    echo "  $id '$(xdotool getwindowname "$id" 2> /dev/null || true)'" \
+      "$(xdotool getwindowgeometry "$id" 2> /dev/null | tr -s ' \n' ' ')" >&2
+  done
+  mkdir -p "$dir"
+  if import -window root "$dir/$name-failure.png" 2> /dev/null; then
+    echo "Screenshot: $dir/$name-failure.png" >&2
+  fi
+}
+
+show_program_log() {
+  [ -s "$E2E_PROGRAM_LOG" ] || return 0
+  echo "--- the program's output ---" >&2
+  cat "$E2E_PROGRAM_LOG" >&2
+  echo "--- end of the program's output ---" >&2
+}
+
+on_exit() {
+  local status=$?
+  set +e
+  [ "$status" -eq 0 ] || report_failure
+  [ -z "${PROGRAM_PID:-}" ] || kill "$PROGRAM_PID" 2> /dev/null
+  show_program_log
+  kill ${WM_PID:+"$WM_PID"} ${XVFB_PID:+"$XVFB_PID"} 2> /dev/null
+  rm -f "$E2E_PROGRAM_LOG" "$E2E_WORK/display" "$E2E_WORK/openbox.log"
+  rmdir "$E2E_WORK" 2> /dev/null
+  exit "$status"
+}
+trap on_exit EXIT
+
+# Starts Xvfb on a display it picks itself (so parallel tests never collide) and openbox on it.
+# Without -noreset the server resets whenever its last client leaves, and a client connecting
+# meanwhile (openbox after the first probe) is refused.
+start_desktop() {
+  Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
+    > /dev/null 2>&1 &
   XVFB_PID=$!
-  trap 'kill ${PROGRAM_PID:-} ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true' EXIT
-  for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
-  openbox > /dev/null 2>&1 &
+  poll 10 grep -q . "$E2E_WORK/display" || fail "Xvfb did not start"
+  DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
+  export DISPLAY
+  poll 10 xdotool getdisplaygeometry > /dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+  openbox > "$E2E_WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  sleep 0.5
+  poll 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$E2E_WORK/openbox.log")"
   unset QT_QPA_PLATFORM
 }
 
+wm_running() {
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null)" == *"window id"* ]]
+}
+
+# Starts the program in the background; its output goes to the test's log at the end.
 start_program() {
-  "$@" > "${E2E_LOG:-/dev/null}" 2>&1 &
+  "$@" >> "$E2E_PROGRAM_LOG" 2>&1 &
   PROGRAM_PID=$!
 }
 
-# Waits for a visible window with exactly this title; prints its id.
+program_running() {
+  kill -0 "$PROGRAM_PID" 2> /dev/null
+}
+
+# The first visible window with exactly this title, if any.
+find_window() {
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^${1}\$" 2> /dev/null) || true
+  echo "${ids%%$'\n'*}"
+}
+
+window_visible() {
+  [[ "$(xwininfo -id "$1" 2> /dev/null)" == *"Map State: IsViewable"* ]]
+}
+
+# Framed by the window manager and not moving any more (a window may still be placed after
+# it is mapped).
+window_settled() {
+  local id="$1" before after
+  [[ "$(xprop -id "$id" _NET_FRAME_EXTENTS 2> /dev/null)" == *=* ]] || return 1
+  before=$(xdotool getwindowgeometry "$id" 2> /dev/null) || return 1
+  sleep 0.1
+  after=$(xdotool getwindowgeometry "$id" 2> /dev/null) || return 1
+  [ "$before" = "$after" ]
+}
+
+# Waits for a visible, settled window with exactly this title; prints its id.
 wait_window() {
-  local title="$1" id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2> /dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$PROGRAM_PID" 2> /dev/null || fail "the program ended while waiting for '$title'"
+  local title="$1" id="" deadline=$((SECONDS + E2E_TIMEOUT))
+  while :; do
+    id=$(find_window "$title")
+    [ -n "$id" ] && window_settled "$id" && break
+    program_running || fail "the program ended while waiting for '$title'"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window '$title'"
     sleep 0.1
   done
-  fail "no window '$title'"
+  echo "$id"
+}
+
+no_window() {
+  [ -z "$(find_window "$1")" ]
 }
 
 wait_gone() {
-  local title="$1"
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^${title}\$" > /dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$title' is still there"
+  poll "$E2E_TIMEOUT" no_window "$1" || fail "window '$1' is still there"
+}
+
+window_hidden() {
+  ! window_visible "$1"
+}
+
+wait_window_gone() {
+  poll "$E2E_TIMEOUT" window_hidden "$1" || fail "window $1 is still there"
 }
 
 # Client size of a window, "WxH".
@@ -65,47 +162,126 @@ expect_size() {
   [ "$got" = "$want" ] || fail "window $id is $got, not $want"
 }
 
-# Clicks at a client-area point of a window.
+# Clicks at a client-area point of a window. The events queue up in order behind the ones
+# before, so a click needs no pause; its effect is what the next step waits for.
 click_at() {
   local id="$1" x="$2" y="$3"
-  xdotool mousemove --window "$id" "$x" "$y" sleep 0.05 click 1
-  sleep 0.2
-}
-
-# Types Cyrillic text into the focused control.
-type_text() {
-  # xdotool maps each Cyrillic letter onto a spare key first; slowly, so no letter is lost.
-  xdotool type --delay 150 "$1"
-  sleep 0.1
+  xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
 key() {
   xdotool key "$@"
-  sleep 0.2
 }
 
-# Answers the message box with this title with Enter.
-answer_box() {
-  local title="$1" id
-  id=$(wait_window "$title")
-  # The box is modal and takes the focus itself; Enter goes to it.
-  sleep 0.3
-  xdotool key Return
-  wait_gone "$title"
+# The pixels of a client-area rectangle of a window, one "x y #RRGGBB" line each.
+region_pixels() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5"
+  import -window "$id" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- 2> /dev/null |
+    awk -F'[,: ]+' '/^[0-9]/{ for (i = 3; i <= NF; i++) if ($i ~ /^#/) { print $1, $2, substr($i, 1, 7); break } }'
 }
 
-# Closes a window with the window manager's close (Alt+F4 in openbox), as its close box does.
-close_window() {
-  local id="$1"
-  xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
-  xdotool key alt+F4
-  sleep 0.3
+# The number of pixel columns of a rectangle that hold dark ink (text painted in it). A text
+# cursor is one column, a letter several.
+ink_columns() {
+  region_pixels "$@" | awk '
+    function channel(hex) { return index("0123456789ABCDEF", toupper(substr(hex, 1, 1))) - 1 }
+    channel(substr($3, 2)) < 6 && channel(substr($3, 4)) < 6 && channel(substr($3, 6)) < 6 { cols[$1] = 1 }
+    END { n = 0; for (c in cols) n++; print n }'
 }
 
-expect_ended() {
-  for _ in $(seq 50); do
-    kill -0 "$PROGRAM_PID" 2> /dev/null || { wait "$PROGRAM_PID" || true; return 0; }
-    sleep 0.1
+has_ink() {
+  [ "$(ink_columns "$@")" -ge 3 ]
+}
+
+blank_box() {
+  ! has_ink "$@"
+}
+
+# Types one letter into the box at x y w h (client area) of a window, which must hold the
+# focus, and waits until the letter is painted there. xdotool types a letter that the keymap
+# lacks by remapping a spare key for a moment, and a busy program can read the key after the
+# mapping is gone: then the letter never shows, and it is typed again.
+type_into_box() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" letter="$6" try
+  # Inside the box's border.
+  x=$((x + 3)) y=$((y + 3)) w=$((w - 6)) h=$((h - 6))
+  blank_box "$id" "$x" "$y" "$w" "$h" || fail "the box at $2,$3 is not empty before '$letter'"
+  for try in 1 2 3 4 5; do
+    # The spare key keeps the letter while the key is down; the delay keeps it there long enough.
+    xdotool type --delay 200 "$letter"
+    if poll "${E2E_LETTER_TIMEOUT:-4}" has_ink "$id" "$x" "$y" "$w" "$h"; then
+      [ "$try" -eq 1 ] || echo "note: '$letter' took $try tries" >&2
+      return 0
+    fi
   done
-  fail "the program did not end"
+  fail "the letter '$letter' does not show in the box at $2,$3"
+}
+
+# Types text into the focused control, one letter at a time, without a check: prefer
+# type_into_box where the letters land in known boxes.
+type_text() {
+  xdotool type --delay 100 "$1"
+}
+
+# True when the rectangle shows this colour ("#RRGGBB") in some pixel.
+shows_colour() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" colour="${6^^}"
+  [[ "$(region_pixels "$id" "$x" "$y" "$w" "$h")" == *" $colour"* ]]
+}
+
+lacks_colour() {
+  ! shows_colour "$@"
+}
+
+wait_colour() {
+  poll "$E2E_TIMEOUT" shows_colour "$@" || fail "no $6 in $4x$5+$2+$3 of window $1"
+}
+
+wait_no_colour() {
+  poll "$E2E_TIMEOUT" lacks_colour "$@" || fail "$6 stays in $4x$5+$2+$3 of window $1"
+}
+
+window_active() {
+  [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]
+}
+
+# Answers the message box with this title with Enter, once it holds the focus. Enter is typed
+# again only while this very box is still up, so a box that follows is never answered by it.
+answer_box() {
+  local title="$1" id try
+  id=$(wait_window "$title")
+  poll "$E2E_TIMEOUT" window_active "$id" || fail "the box '$title' does not get the focus"
+  for try in 1 2; do
+    xdotool key Return
+    poll 10 window_hidden "$id" && return 0
+  done
+  fail "the box '$title' does not close on Enter"
+}
+
+# Closes a window with the window manager's close (Alt+F4 in openbox), as its close box does,
+# and waits until it is gone.
+close_window() {
+  local id="$1" try
+  for try in 1 2 3; do
+    window_visible "$id" || return 0
+    xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
+    poll "$E2E_TIMEOUT" window_active "$id" || window_hidden "$id" || fail "window $id does not get the focus"
+    window_active "$id" && xdotool key alt+F4
+    poll 5 window_hidden "$id" && return 0
+  done
+  fail "window $id does not close"
+}
+
+# The program ends by itself (its main window closed): its exit status must be 0, and its
+# output must hold no sanitizer report.
+expect_ended() {
+  local status=0
+  poll "$E2E_TIMEOUT" eval '! program_running' || fail "the program did not end"
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  if grep -qE 'ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error:|WARNING: ThreadSanitizer' \
+    "$E2E_PROGRAM_LOG"; then
+    fail "the program printed a sanitizer report"
+  fi
 }

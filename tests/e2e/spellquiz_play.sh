@@ -12,8 +12,14 @@ close_window "$(wait_window 1)"
 
 task=$(wait_window 2)
 expect_size "$task" 792x573
-# The first box has the focus; each letter moves it on to the next box.
-type_text "оеЕеоииуАифвдбд"
+# The first box has the focus; each letter moves it on to the next box. The boxes' corners:
+boxes=("120 61" "136 141" "136 237" "136 325" "120 421" "432 69" "392 157" "392 245" "392 333"
+  "426 429" "688 69" "648 157" "664 245" "704 333" "704 429")
+letters=(о е Е е о и и у А и ф в д б д)
+for i in "${!boxes[@]}"; do
+  set -- ${boxes[$i]}
+  type_into_box "$task" "$1" "$2" 33 44 "${letters[$i]}"
+done
 click_at "$task" $((408 + 44)) $((504 + 16))
 answer_box "Kavalinki"
 wait_gone 2

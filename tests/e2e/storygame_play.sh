@@ -10,15 +10,21 @@ click_at "$main" $((24 + 112)) $((44 + 114))
 
 game=$(wait_window "Бурундей")
 expect_size "$game" 841x661
-# A miss first: the sound plays and nothing else happens (no box).
+# A miss first: the sound plays and nothing else happens (no box; checked once the next hit has
+# shown its effect, which comes after the miss).
 click_at "$game" 60 600
-sleep 0.5
-if xdotool search --onlyvisible --name "^Error\$" > /dev/null 2>&1; then fail "a miss showed an error box"; fi
-
+# Each hit fades the next memo in to its final dark grey and flashes the heading red; a click
+# during that would run inside the reveal, so the next one waits until the heading is not red.
+memo_tops=(124 204 284 400)
+memo_heights=(85 77 117 213)
+stage=0
 for point in "120 120" "120 560" "300 350" "440 170"; do
   set -- $point
   click_at "$game" "$1" "$2"
-  sleep 2.5 # the fade and the heading flash take 1.2 s; a click meanwhile is ignored
+  wait_colour "$game" 576 "${memo_tops[$stage]}" 265 "${memo_heights[$stage]}" "#111111"
+  wait_no_colour "$game" 20 20 376 22 "#FF0000"
+  [ -z "$(find_window Error)" ] || fail "a miss showed an error box"
+  stage=$((stage + 1))
 done
 click_at "$game" 420 560
 answer_box "storygame"
