@@ -2,8 +2,10 @@
 # taken, and the mark read off the grade screen. Needs lib.sh.
 # shellcheck shell=bash
 
-# Centre of a control given as left top width height.
-centre() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# Clicks the centre of a control given as left top width height.
+click_centre() {
+  click_at "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+}
 
 # The frame colour of the edit that holds the focus.
 FOCUS_FRAME="#41ADFF"
@@ -12,7 +14,7 @@ FOCUS_FRAME="#41ADFF"
 focus_box() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" try
   for try in 1 2 3 4 5; do
-    click_at "$id" $(centre "$x" "$y" "$w" "$h")
+    click_centre "$id" "$x" "$y" "$w" "$h"
     poll "${E2E_LETTER_TIMEOUT:-4}" shows_colour "$id" "$x" $((y + 5)) 1 $((h - 10)) "$FOCUS_FRAME" &&
       return 0
   done
@@ -45,7 +47,7 @@ ink_grown() {
 take_word() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" bx="$6" by="$7" bw="$8" bh="$9" try
   for try in 1 2 3; do
-    click_at "$id" $(centre "$x" "$y" "$w" "$h")
+    click_centre "$id" "$x" "$y" "$w" "$h"
     poll "${E2E_LETTER_TIMEOUT:-4}" has_ink "$id" $((bx + 3)) $((by + 3)) $((bw - 6)) $((bh - 6)) &&
       return 0
   done

@@ -22,7 +22,7 @@ take_word "$task" 368 24 61 24 240 125 129 49
 take_word "$task" 440 24 75 24 208 173 161 49
 focus_box "$task" 176 221 193 49
 type_word_into_box "$task" 176 221 193 49 "проруб"
-click_at "$task" $(centre 312 304 129 41)
+click_centre "$task" 312 304 129 41
 answer_box "Kavalinki"
 wait_gone 5
 
@@ -35,7 +35,7 @@ focus_box "$task" 272 253 145 49
 type_word_into_box "$task" 272 253 145 49 "СЛИВА"
 focus_box "$task" 472 253 145 49
 type_word_into_box "$task" 472 253 145 49 "надо"
-click_at "$task" $(centre 328 336 129 41)
+click_centre "$task" 328 336 129 41
 answer_box "Kavalinki"
 wait_gone 6
 
@@ -47,7 +47,7 @@ take_word "$task" 312 88 42 27 336 197 201 49
 take_word "$task" 24 88 98 27 224 253 201 49
 focus_box "$task" 184 309 313 49
 type_word_into_box "$task" 184 309 313 49 "стихотворенье"
-click_at "$task" $(centre 328 376 129 41)
+click_centre "$task" 328 376 129 41
 answer_box "Kavalinki"
 wait_gone 7
 
