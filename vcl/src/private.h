@@ -97,6 +97,8 @@ public:
     TControl *Hover() const { return m_hover; }
     // The control holding the mouse between a press and its release.
     TControl *Capture() const { return m_capture; }
+    // The pointer came onto a windowed control: the control it left hears of it.
+    void PointerOnto(TWinControl &control);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

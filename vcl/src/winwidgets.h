@@ -7,6 +7,7 @@
 #include "private.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -60,6 +61,11 @@ protected:
     {
         m_leftPressed = false;
         Base::focusOutEvent(event);
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        Base::enterEvent(event);
+        m_control.Form()->Window().PointerOnto(m_control);
     }
     void mousePressEvent(QMouseEvent *event) override
     {
