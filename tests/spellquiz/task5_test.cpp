@@ -206,6 +206,13 @@ private slots:
         QVERIFY(!kit::Kit::Get<TLabel>(*t.form, "Label5").Transparent());
         t.kit.MoveTo(*t.form, 600, 400);
         QCOMPARE(kit::Kit::PixelAt(*t.form, x, y), gradient);
+        // Onto a box or a button straight from a word.
+        t.kit.MoveOver(*t.form, "Label7");
+        t.kit.MoveOver(*t.form, "Button1");
+        QVERIFY(kit::Kit::Get<TLabel>(*t.form, "Label7").Transparent());
+        t.kit.MoveOver(*t.form, "Label7");
+        t.kit.MoveOver(*t.form, "Edit1");
+        QVERIFY(kit::Kit::Get<TLabel>(*t.form, "Label7").Transparent());
         for (const auto &name : kWords)
             QVERIFY(kit::Kit::Get<TLabel>(*t.form, name).Transparent());
     }
