@@ -7,12 +7,12 @@
 
 using namespace vcl;
 
+namespace {
+
 std::uint16_t LeftChoice = 0;
 std::uint16_t RightChoice = 0;
 std::uint16_t WordsBuilt = 0;
 std::uint16_t WrongPairs = 0;
-
-namespace {
 
 // The right syllable that completes each left one ("РО" + "ЗА", "РЫ" + "БА", ...).
 constexpr std::uint16_t Partner[5] = {0, 2, 1, 4, 3};

@@ -5,11 +5,15 @@
 
 using namespace vcl;
 
+namespace {
+
 // The word of each row (entries 1 to 3); its length is the number of letters in the row.
 String Answer[4];
 // Entries 3 to 5: the result fields of rows 1 to 3; entry 10 * R + C: letter C of row R.
 TLabel *LabelRef[36] = {};
 std::int32_t WrongRows = 0;
+
+} // namespace
 
 TForm2::TForm2()
 {

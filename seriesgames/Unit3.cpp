@@ -7,6 +7,8 @@
 
 using namespace vcl;
 
+namespace {
+
 // Entries 3 to 12: the syllables on the tree; 13 to 17: the word rows.
 TLabel *TreeLabels[18] = {};
 // The row that takes the next syllables; 12 while no row is started.
@@ -14,8 +16,6 @@ std::int32_t WordRow = 12;
 // True while the current row holds one syllable.
 bool SyllableToggle = false;
 std::int32_t MismatchCount = 0;
-
-namespace {
 
 const char *const Words[] = {"РАМА", "МЯСО", "ШИНА", "ЗАВОД", "КНИГА"};
 

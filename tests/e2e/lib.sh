@@ -73,10 +73,11 @@ trap on_exit EXIT
 # Without -noreset the server resets whenever its last client leaves, and a client connecting
 # meanwhile (openbox after the first probe) is refused.
 start_desktop() {
+  rm -f "$E2E_WORK/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$E2E_WORK/display" \
     > /dev/null 2>&1 &
   XVFB_PID=$!
-  poll 10 grep -q . "$E2E_WORK/display" || fail "Xvfb did not start"
+  poll 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$E2E_WORK/display")"
   export DISPLAY
   poll 10 xdotool getdisplaygeometry > /dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
@@ -84,6 +85,15 @@ start_desktop() {
   WM_PID=$!
   poll 10 wm_running || fail "openbox did not start on $DISPLAY: $(cat "$E2E_WORK/openbox.log")"
   unset QT_QPA_PLATFORM
+}
+
+# Ends the program, the window manager and Xvfb, so that another desktop can start.
+stop_desktop() {
+  [ -z "${PROGRAM_PID:-}" ] || { kill "$PROGRAM_PID" 2> /dev/null; wait "$PROGRAM_PID" 2> /dev/null || true; }
+  kill "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  PROGRAM_PID='' WM_PID='' XVFB_PID=''
+  unset DISPLAY
 }
 
 wm_running() {
@@ -156,6 +166,22 @@ client_size() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}'
 }
 
+# The outer frame of a window, title bar and border included: "X Y W H" on the screen.
+# (xdotool's getwindowgeometry counts a framed window's offset in its frame twice, so the
+# client's corner is taken from xwininfo.)
+frame_geometry() {
+  local id="$1" extents left right top bottom info x y w h
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS)
+  extents=${extents#*= }
+  IFS=', ' read -r left right top bottom <<< "$extents"
+  info=$(xwininfo -id "$id")
+  x=$(awk '/Absolute upper-left X/{print $NF}' <<< "$info")
+  y=$(awk '/Absolute upper-left Y/{print $NF}' <<< "$info")
+  w=$(awk '/^ *Width:/{print $NF}' <<< "$info")
+  h=$(awk '/^ *Height:/{print $NF}' <<< "$info")
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
 expect_size() {
   local id="$1" want="$2" got
   got=$(client_size "$id")
@@ -223,6 +249,21 @@ type_text() {
   xdotool type --delay 100 "$1"
 }
 
+# Saves a picture of a window's client area once its painting has settled (two grabs alike).
+save_window_picture() {
+  local id="$1" file="$2" deadline=$((SECONDS + E2E_TIMEOUT)) differing
+  import -window "$id" "$file.before.png"
+  while :; do
+    sleep 0.1
+    import -window "$id" "$file"
+    differing=$(compare -metric AE "$file.before.png" "$file" null: 2>&1) || true
+    [ "$differing" != 0 ] || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $id keeps changing"
+    mv "$file" "$file.before.png"
+  done
+  rm -f "$file.before.png"
+}
+
 # True when the rectangle shows this colour ("#RRGGBB") in some pixel.
 shows_colour() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" colour="${6^^}"
@@ -243,6 +284,19 @@ wait_no_colour() {
 
 window_active() {
   [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]
+}
+
+# A message box is a dialog to the window manager, with no minimise or maximise function
+# (bits 8 and 16 of the Motif hints' functions).
+expect_dialog() {
+  local id="$1" type motif functions
+  type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE)
+  [[ "$type" == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || fail "window $id is not a dialog: $type"
+  motif=$(xprop -id "$id" _MOTIF_WM_HINTS)
+  IFS=', ' read -r _ functions _ <<< "${motif#*= }"
+  if [ $((functions & 0x18)) -ne 0 ] || [ $((functions & 0x1)) -ne 0 ]; then
+    fail "window $id may be minimised or maximised: $motif"
+  fi
 }
 
 # Answers the message box with this title with Enter, once it holds the focus. Enter is typed

@@ -21,6 +21,7 @@ for i in "${!boxes[@]}"; do
   type_into_box "$task" "$1" "$2" 33 44 "${letters[$i]}"
 done
 click_at "$task" $((408 + 44)) $((504 + 16))
+expect_dialog "$(wait_window "Kavalinki")"
 answer_box "Kavalinki"
 wait_gone 2
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -126,6 +127,60 @@ private slots:
         ShowMessage("Впиши все буквы");
         QVERIFY(clicked);
         QCOMPARE(kit.messages.size(), std::size_t(1));
+    }
+
+    // The whole title shows in the title bar beside its buttons, a line that the screen can
+    // hold stays whole, and the box is a dialog: a close box, no minimise or maximise.
+    void boxFitsItsTitleAndLines_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long title, short text") << "Игры для развития фонематического слуха"
+                                                << "Впиши все буквы";
+        QTest::newRow("a long line of answers")
+            << "Kavalinki"
+            << "Неправильно \r\nПравильные ответы: барабан, жук, ежи, кот, ножи, самолет, "
+               "щетка, барабан, жук, ежи, кот";
+    }
+    void boxFitsItsTitleAndLines()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        TApplication app;
+        app.SetTitle(title.toStdString());
+        kit::Kit kit;
+        int width = 0;
+        int labelHeight = 0;
+        Qt::WindowFlags flags;
+        QFont labelFont;
+        kit.whileMessageShown = [&](const kit::Message &) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            width = box->width();
+            flags = box->windowFlags();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                labelHeight = label->height();
+                labelFont = label->font();
+            }
+        };
+        ShowMessage(text.toStdString());
+
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        // The title's text and three buttons of at least 16 px.
+        QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance(title) + 3 * 16,
+                 qPrintable(QStringLiteral("the box is %1 px wide").arg(width)));
+        const QFontMetrics metrics(labelFont);
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        for (const QString &line : lines)
+            QVERIFY2(width > metrics.horizontalAdvance(line),
+                     qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(line)));
+        QVERIFY2(labelHeight < (int(lines.size()) + 1) * metrics.lineSpacing(),
+                 qPrintable(
+                     QStringLiteral("%1 lines shown as %2 px").arg(lines.size()).arg(labelHeight)));
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
     void windowBehindTakesNoInput()

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace vcl {
 
@@ -23,6 +24,8 @@ TMouse theMouse;
 // 4 px at the sides and the bottom, 23 px for the title bar with the top border.
 constexpr int kFrameSide = 4;
 constexpr int kTitleBar = 23;
+// The frame of the last window the window manager framed; the next one most likely gets the same.
+QMargins lastFrame;
 } // namespace
 TMouse *Mouse = &theMouse;
 
@@ -260,6 +263,62 @@ void FormWindow::resizeEvent(QResizeEvent *event)
     form.Realign();
 }
 
+namespace {
+
+// The frame margins the platform reports, or none while it has not framed the window. While
+// the window manager is still building the frame, the frame's window may be smaller than the
+// client, which shows as negative margins.
+QMargins RealFrame(const QWindow *handle)
+{
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+} // namespace
+
+QMargins FormWindow::Frame() const
+{
+    const QMargins frame = RealFrame(windowHandle());
+    if (!frame.isNull()) {
+        lastFrame = frame;
+        return frame;
+    }
+    if (!lastFrame.isNull())
+        return lastFrame;
+    return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
+}
+
+bool FormWindow::Framed() const
+{
+    return !RealFrame(windowHandle()).isNull();
+}
+
+void FormWindow::PlaceFrameAt(QPoint corner, int tries)
+{
+    m_wantedCorner = corner;
+    m_placedWith = Frame();
+    m_triesLeft = tries;
+    // Placed for good when it is already framed there; else the next move tells.
+    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
+    move(corner);
+}
+
+void FormWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window placed before the window manager framed it was placed with the frame it expected,
+    // and one shown again may land by its client's corner: once the real frame is known, it is
+    // placed again, a couple of times at most, so a window manager that keeps it elsewhere
+    // is not fought.
+    if (!m_placing || !Framed())
+        return;
+    m_placing = false;
+    if ((Frame() != m_placedWith || frameGeometry().topLeft() != m_wantedCorner) && m_triesLeft > 0)
+        form.Place(m_triesLeft - 1);
+}
+
 bool FormWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
@@ -302,16 +361,44 @@ void TForm::SetCaption(const String &caption)
 
 int TForm::Left() const
 {
-    return m_window->pos().x();
+    if (!m_window->isVisible() && m_hasPosition)
+        return m_left;
+    return m_window->frameGeometry().x();
 }
 int TForm::Top() const
 {
-    return m_window->pos().y();
+    if (!m_window->isVisible() && m_hasPosition)
+        return m_top;
+    return m_window->frameGeometry().y();
 }
 
 void TForm::SetPosition(int left, int top)
 {
-    m_window->move(left, top);
+    m_left = left;
+    m_top = top;
+    m_hasPosition = true;
+    if (m_window->isVisible())
+        Place();
+}
+
+void TForm::Place(int tries)
+{
+    QPoint corner(m_left, m_top);
+    if (m_position == poScreenCenter) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QMargins frame = m_window->Frame();
+        const QSize outer = m_window->size().grownBy(frame);
+        // On a screen too small for the window the frame's corner, and so the close box, stays
+        // on the screen.
+        corner = QPoint(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+                        std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+    } else if (!m_hasPosition) {
+        return;
+    }
+    m_window->PlaceFrameAt(corner, tries);
 }
 
 int TForm::Width() const
@@ -380,21 +467,10 @@ void TForm::SetVisible(bool visible)
         m_window->hide();
         return;
     }
-    if (!m_everShown && m_position == poScreenCenter) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            // The platform's frame where it is known before showing, else the assumed one.
-            (void)m_window->winId();
-            const QMargins frame =
-                m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
-            const int width =
-                frame.isNull() ? Width() : m_clientWidth + frame.left() + frame.right();
-            const int height =
-                frame.isNull() ? Height() : m_clientHeight + frame.top() + frame.bottom();
-            m_window->move(area.x() + (area.width() - width) / 2,
-                           area.y() + (area.height() - height) / 2);
-        }
-    }
+    // A centred window is centred on every showing, wherever it was left; a designed one
+    // starts at its position and stays where it is moved.
+    if (m_position == poScreenCenter || !m_everShown)
+        Place();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -555,26 +631,29 @@ void TForm::InvalidateRect(const TRect &rect)
 
 // ---- TApplication
 
+// Qt reads its own options (-reverse, -style, -platform ...) from the command line, and the
+// programs take none: Qt gets the program's name alone, kept here as long as Qt lives.
 struct TApplication::QtApp
 {
+    explicit QtApp(const char *programName)
+        : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
+    {}
+    std::string name;
     int argc = 1;
-    char name[16] = "vcl";
-    char *argv[2] = {name, nullptr};
+    char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
 };
 
 TApplication::TApplication(int &argc, char **argv)
-    : m_qt(std::make_unique<QtApp>())
-{
-    if (QApplication::instance() == nullptr)
-        m_qt->app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    detail::ApplyLook();
-    Application = this;
-}
+    : TApplication(argc > 0 ? argv[0] : nullptr)
+{}
 
 TApplication::TApplication()
-    : m_qt(std::make_unique<QtApp>())
+    : TApplication(static_cast<const char *>(nullptr))
+{}
+
+TApplication::TApplication(const char *programName)
+    : m_qt(std::make_unique<QtApp>(programName))
 {
     if (QApplication::instance() == nullptr)
         m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);

@@ -100,6 +100,13 @@ public:
     // The pointer came onto a windowed control: the control it left hears of it.
     void PointerOnto(TWinControl &control);
 
+    // The frame the window manager gives this window: the real one once framed, else the one
+    // it gave the last framed window, else an assumed one.
+    QMargins Frame() const;
+    // Puts the outer frame's corner at a screen point; once the window is framed, the form
+    // places it again if the frame is elsewhere.
+    void PlaceFrameAt(QPoint corner, int tries);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -110,10 +117,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void SetHover(TControl *control);
     void Press(QMouseEvent *event);
+
+    bool Framed() const;
+
+    QPoint m_wantedCorner;
+    QMargins m_placedWith;
+    int m_triesLeft = 0;
+    bool m_placing = false; // until the window manager has framed the placed window
 
     TControl *m_hover = nullptr;
     TControl *m_capture = nullptr;

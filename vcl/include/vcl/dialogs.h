@@ -1,7 +1,9 @@
 #pragma once
 
-// Modal message boxes over the active window. "\r\n" in a text breaks the line;
-// Enter or a click on OK closes the box.
+// Modal message boxes over the active window. "\r\n" in a text breaks the line; a line is
+// broken otherwise only where the screen cannot hold it, and the box is wide enough for its
+// whole title. A box is a dialog (a close box, no minimise or maximise); Enter or a click on
+// OK closes it.
 
 #include <vcl/sysutils.h>
 

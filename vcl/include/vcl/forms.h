@@ -83,6 +83,9 @@ public:
     void Realign();
     void FocusMoved(TWinControl *control, bool byLeftClick);
     void InvalidateRect(const TRect &rect);
+    // Puts the window where its position says: centred with its frame, or its frame at Left,
+    // Top; tries: how often it may place itself again once the real frame is known.
+    void Place(int tries = 2);
 
 private:
     std::unique_ptr<detail::FormWindow> m_window;
@@ -91,6 +94,9 @@ private:
     int m_clientHeight = 200;
     TBorderStyle m_borderStyle = bsSizeable;
     TPosition m_position = poDesigned;
+    bool m_hasPosition = false;
+    int m_left = 0;
+    int m_top = 0;
     TColor m_color = clBtnFace;
     TFont m_font;
     bool m_doubleBuffered = false;
@@ -104,7 +110,8 @@ private:
 class TApplication
 {
 public:
-    // Uses the running Qt application when there is one (tests), or starts one.
+    // Uses the running Qt application when there is one (tests), or starts one. The programs take
+    // no command line: only the program's name (argv[0]) is used, every other argument ignored.
     TApplication(int &argc, char **argv);
     TApplication();
     ~TApplication();
@@ -151,6 +158,7 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     [[noreturn]] TForm &MissingForm() const;
 
+    explicit TApplication(const char *programName);
     struct QtApp;
     std::unique_ptr<QtApp> m_qt;
     String m_title;
