@@ -43,6 +43,10 @@ report_failure() {
     echo "  $id '$(xdotool getwindowname "$id" 2> /dev/null || true)'" \
       "$(xdotool getwindowgeometry "$id" 2> /dev/null | tr -s ' \n' ' ')" >&2
   done
+  echo "All named windows, mapped or not:" >&2
+  xwininfo -root -tree 2> /dev/null | grep -E '0x[0-9a-f]+ "[^"]+"' | head -n 30 >&2 || true
+  [ -z "${WM_PID:-}" ] || kill -0 "$WM_PID" 2> /dev/null || echo "openbox has ended" >&2
+  [ -z "${PROGRAM_PID:-}" ] || program_running || echo "the program has ended" >&2
   mkdir -p "$dir"
   if import -window root "$dir/$name-failure.png" 2> /dev/null; then
     echo "Screenshot: $dir/$name-failure.png" >&2

@@ -310,20 +310,21 @@ void Kit::MoveOver(vcl::TForm &form, const std::string &name)
     MoveTo(form, control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
 }
 
-void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps)
+void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps,
+               vcl::TMouseButton button)
 {
     const vcl::TControl &control = Find(form, name);
     const QPoint start(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
     QWidget &window = form.Window();
     if (BlockedByModal(window))
         return;
-    QTest::mousePress(&window, Qt::LeftButton, {}, start);
+    QTest::mousePress(&window, ToQt(button), {}, start);
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = start + QPoint(dx * i / steps, dy * i / steps);
         QCursor::setPos(window.mapToGlobal(p));
         QTest::mouseMove(&window, p);
     }
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, start + QPoint(dx, dy));
+    QTest::mouseRelease(&window, ToQt(button), {}, start + QPoint(dx, dy));
     Process();
 }
 

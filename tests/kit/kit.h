@@ -45,8 +45,10 @@ public:
     void ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft);
     void MoveOver(vcl::TForm &form, const std::string &name); // hover onto a control's centre
     void MoveTo(vcl::TForm &form, int x, int y);              // client coordinates
-    // Presses on a control, moves by (dx, dy) in `steps` moves, releases there.
-    void Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps = 4);
+    // Presses on a control's centre, moves by (dx, dy) in `steps` moves, releases there.
+    // The moves go to the window even where they leave it, as a held button keeps them.
+    void Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps = 4,
+              vcl::TMouseButton button = vcl::mbLeft);
 
     // The keyboard, into the focused control.
     void Type(const std::string &text);

@@ -138,13 +138,17 @@ private slots:
         row("seriesgames/firtree.bmp", "bmp4", 300, 300, "#FFFFFF");
         row("spellquiz/start.bmp", "bmp4", 300, 300, "#FFFFFF");
         row("spellquiz/background.jpg", "jpeg", 16, 600, "");
-        for (const char *name :
-             {"goat", "star", "snake", "flowers", "owl", "mice", "giraffe", "pike", "teapot",
-              "lorry", "cupboard", "sheep", "boat", "pigeon", "factory"}) {
+        const auto squareJpegs = [&row](int size, std::initializer_list<const char *> names) {
             static std::vector<QByteArray> files; // newRow keeps the name pointer
-            files.push_back(QByteArray("spellquiz/") + name + ".jpg");
-            row(files.back().constData(), "jpeg", 75, 75, "");
-        }
+            for (const char *name : names) {
+                files.push_back(QByteArray("spellquiz/") + name + ".jpg");
+                row(files.back().constData(), "jpeg", size, size, "");
+            }
+        };
+        squareJpegs(75, {"goat", "star", "snake", "flowers", "owl", "mice", "giraffe", "pike",
+                         "teapot", "lorry", "cupboard", "sheep", "boat", "pigeon", "factory"});
+        squareJpegs(100, {"drum", "beetle", "hedgehogs", "cat", "knives", "aeroplane", "brush"});
+        squareJpegs(75, {"soap", "chick", "lily", "squirrel", "woodpecker"});
         row("storygame/glade.gif", "GIF89a white transparent", 575, 601, "");
         row("storygame/cub-home.gif", "GIF87a opaque", 250, 193, "");
         row("storygame/wolf.gif", "GIF87a opaque", 250, 221, "");

@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(dialog->Left(), frame.left());
     }
 
+    // A centred window comes back centred wherever it was left; a designed one stays where
+    // it was moved.
+    void centredAgainOnEachShowing()
+    {
+        TApplication app;
+        auto *probe = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        probe->SetPosition(100, 50);
+        kit::Kit kit;
+        kit.Show(*probe);
+        kit.Show(*dialog);
+        const QRect centred = dialog->Window().frameGeometry();
+        for (TForm *form : {static_cast<TForm *>(probe), static_cast<TForm *>(dialog)}) {
+            form->Window().move(30, 40);
+            QTRY_COMPARE(form->Window().frameGeometry().topLeft(), QPoint(30, 40));
+            form->Hide();
+            kit.Show(*form);
+        }
+        QTRY_COMPARE(dialog->Window().frameGeometry(), centred);
+        QCOMPARE(probe->Window().frameGeometry().topLeft(), QPoint(30, 40));
+    }
+
     void colourAndFontGoToTheControls()
     {
         TApplication app;

@@ -1,5 +1,6 @@
 #include "vcltest.h"
 
+#include <QPaintEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -278,6 +279,35 @@ private slots:
             QVERIFY2(event.rfind("Piece.", 0) == 0, event.c_str());
         QCOMPARE(At(vcltest::Snapshot(*form), 85, 175), clBlue);
         QCOMPARE(At(vcltest::Snapshot(*form), 235, 135), ColorToRGB(clBtnFace));
+    }
+
+    // Dragging repaints only the rectangles the piece left and entered, never the window.
+    void movingAControlRepaintsOnlyWhereItWasAndIs()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TStack>();
+        kit::Kit kit;
+        kit.Show(*form);
+        struct Painted : QObject
+        {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } painted;
+        form->Window().installEventFilter(&painted);
+        // The piece follows the pointer by SetBounds, one move a step.
+        kit.Drag(*form, "Piece", -150, 40, 3);
+        form->Window().removeEventFilter(&painted);
+        QRegion path;
+        for (int i = 0; i <= 3; ++i)
+            path += QRect(220 - 50 * i, 120 + 40 * i / 3, 30, 30);
+        QVERIFY(!painted.region.isEmpty());
+        QCOMPARE(painted.region.subtracted(path), QRegion());
+        QCOMPARE(At(vcltest::Snapshot(*form), 85, 175), clBlue);
     }
 
     // Released over another control: no click anywhere, the release goes to the pressed one.

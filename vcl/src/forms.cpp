@@ -300,9 +300,9 @@ void FormWindow::PlaceFrameAt(QPoint corner, int tries)
     m_wantedCorner = corner;
     m_placedWith = Frame();
     m_triesLeft = tries;
-    // Placed for good when it is already framed there; else the next move tells.
-    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
     move(corner);
+    // Placed for good once framed there; else the move that the framing brings tells.
+    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)
