@@ -94,3 +94,15 @@ expect_mark() {
     sleep 0.1
   done
 }
+
+# Drags with the left button from one client point to another in a few moves, and waits until
+# the point `fx fy`, which the dragged picture covered, shows the bare window.
+drag_picture() {
+  local id="$1" x="$2" y="$3" tx="$4" ty="$5" fx="$6" fy="$7" i
+  xdotool mousemove --window "$id" "$x" "$y" mousedown 1
+  for i in 1 2 3 4; do
+    xdotool mousemove --window "$id" $((x + (tx - x) * i / 4)) $((y + (ty - y) * i / 4))
+  done
+  xdotool mouseup 1
+  wait_colour "$id" "$fx" "$fy" 1 1 "#F0F0F0"
+}
