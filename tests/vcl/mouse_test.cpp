@@ -92,6 +92,35 @@ private:
     int m_grabY = 0;
 };
 
+// A word on a background picture, beside a button.
+class TWordAndButton : public TForm
+{
+public:
+    TWordAndButton()
+    {
+        SetClientSize(300, 200);
+        auto *back = Make<TImage>(this, "Back");
+        back->SetAlign(alClient);
+        Word = Make<TLabel>(this, "Word");
+        Word->SetBounds(10, 10, 60, 24);
+        Word->SetCaption("слово");
+        Word->OnMouseEnter = [this](TObject *) {
+            log.push_back("Word.Enter");
+        };
+        Word->OnMouseLeave = [this](TObject *) {
+            log.push_back("Word.Leave");
+        };
+        Button1 = Make<TButton>(this, "Button1");
+        Button1->SetBounds(80, 10, 80, 30);
+        Edit1 = Make<TEdit>(this, "Edit1");
+        Edit1->SetBounds(10, 40, 80, 30);
+    }
+    TLabel *Word;
+    TButton *Button1;
+    TEdit *Edit1;
+    std::vector<std::string> log;
+};
+
 using Log = std::vector<std::string>;
 
 } // namespace
@@ -217,6 +246,22 @@ private slots:
                            [](const std::string &e) { return e.rfind("Form.", 0) == 0; }),
             form->log.end());
         QCOMPARE(form->log, (Log{"Under.Enter", "Under.Leave", "Over.Enter", "Over.Leave"}));
+    }
+
+    // Straight from a label onto a button or an edit, with no bare form between: the label is
+    // left all the same.
+    void aWindowedControlTakesThePointerOff()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TWordAndButton>();
+        kit::Kit kit;
+        kit.Show(*form);
+        kit.MoveOver(*form, "Word");
+        kit.MoveOver(*form, "Button1");
+        QCOMPARE(form->log, (Log{"Word.Enter", "Word.Leave"}));
+        kit.MoveOver(*form, "Word");
+        kit.MoveOver(*form, "Edit1");
+        QCOMPARE(form->log, (Log{"Word.Enter", "Word.Leave", "Word.Enter", "Word.Leave"}));
     }
 
     // The press captures the mouse: a fast drag whose steps leave the control behind

@@ -156,6 +156,12 @@ void FormWindow::SetHover(TControl *control)
     }
 }
 
+void FormWindow::PointerOnto(TWinControl &control)
+{
+    if (m_capture == nullptr)
+        SetHover(&control);
+}
+
 void FormWindow::Press(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();

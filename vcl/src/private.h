@@ -98,6 +98,8 @@ public:
     TControl *Hover() const { return m_hover; }
     // The control holding the mouse between a press and its release.
     TControl *Capture() const { return m_capture; }
+    // The pointer came onto a windowed control: the control it left hears of it.
+    void PointerOnto(TWinControl &control);
 
     // The frame the window manager gives this window: the real one once framed, else the one
     // it gave the last framed window, else an assumed one.

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -68,6 +69,11 @@ protected:
     {
         m_leftPressed = false;
         Base::focusOutEvent(event);
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        Base::enterEvent(event);
+        m_control.Form()->Window().PointerOnto(m_control);
     }
     void mousePressEvent(QMouseEvent *event) override
     {
