@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 using namespace vcl;
 using Lines = std::vector<std::string>;
@@ -162,6 +163,50 @@ private slots:
         QCOMPARE(lineCount(), 1);
         QCOMPARE(form->Memo1->Lines().Count(), 1); // wrapping never splits a line
         QCOMPARE(form->Memo1->Lines()[0], sentence);
+    }
+
+    // Lines are spaced by the font's height, so lines that fit the box stand still
+    // under the wheel; a box too short for its lines still scrolls.
+    void linesThatFitStandStill_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("Arial 40, three lines in 141") << "Arial" << 40 << 141 << false;
+        QTest::newRow("Arial 29, three lines in 111") << "Arial" << 29 << 111 << false;
+        QTest::newRow("Times 24, three lines in 81") << "Times New Roman" << 24 << 81 << false;
+        QTest::newRow("Arial 40, three lines in 100") << "Arial" << 40 << 100 << true;
+    }
+    void linesThatFitStandStill()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, fontHeight);
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        form->SetClientSize(400, 200);
+        TMemo &memo = *form->Memo2;
+        memo.SetBounds(10, 10, 380, height);
+        memo.Font().Set(font.toStdString(), fontHeight);
+        memo.SetAlignment(taLeftJustify);
+        for (const char *line : {"1. КОТ", "2. РАМА", "3. РАКЕТА"})
+            memo.Lines().Add(line);
+        kit::Kit kit;
+        kit.Show(*form);
+        const QRect area = vcltest::Bounds(memo);
+        const QImage before = vcltest::Snapshot(*form).copy(area);
+        QWidget *viewport = TextEdit(memo)->viewport();
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        bool moved = false;
+        for (int notch : {-120, -120, -120, 120, 120, 120}) {
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, notch),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            moved = moved || vcltest::Snapshot(*form).copy(area) != before;
+        }
+        QCOMPARE(moved, scrolls);
     }
 
     void colourAndTextColour()

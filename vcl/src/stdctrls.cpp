@@ -1,6 +1,7 @@
 #include "private.h"
 #include "winwidgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,7 +12,10 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace vcl {
 
@@ -197,12 +201,28 @@ Qt::Alignment ToQAlignment(TAlignment alignment)
     }
 }
 
-void AlignAll(QTextEdit *edit, TAlignment alignment)
+// Qt spaces lines by the font's line spacing, leading included and rounded up, below a
+// margin; the platform's memo spaces them by the font's height from the very top. Lines
+// that fit the box then never scroll under the wheel.
+void FormatAll(QTextEdit *edit, TAlignment alignment)
 {
-    QTextCursor cursor(edit->document());
+    QTextDocument *doc = edit->document();
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    doc->rootFrame()->setFrameFormat(frame);
+    QTextDocument probe;
+    probe.setDocumentMargin(0);
+    probe.setDefaultFont(edit->font());
+    probe.setPlainText(QStringLiteral("X"));
+    const qreal natural = probe.documentLayout()->blockBoundingRect(probe.firstBlock()).height();
+    const QFontMetricsF metrics(edit->font());
+    const qreal wanted = std::ceil(metrics.ascent() + metrics.descent());
+    QTextCursor cursor(doc);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(ToQAlignment(alignment));
+    format.setLineHeight(wanted - natural, QTextBlockFormat::LineDistanceHeight);
     cursor.mergeBlockFormat(format);
 }
 
@@ -266,13 +286,14 @@ void TMemoLines::Add(const String &line)
         cursor.insertBlock();
     cursor.insertText(ToQ(line));
     edit->setProperty(kOneEmptyLine, first && line.empty());
-    AlignAll(edit, m_memo.Alignment());
+    FormatAll(edit, m_memo.Alignment());
 }
 
 void TMemoLines::Clear()
 {
     TextEdit(m_memo)->clear();
     TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
+    FormatAll(TextEdit(m_memo), m_memo.Alignment());
 }
 
 TMemo::TMemo(TComponent *owner)
@@ -296,7 +317,7 @@ TMemo::~TMemo() = default;
 void TMemo::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
-    AlignAll(TextEdit(*this), alignment);
+    FormatAll(TextEdit(*this), alignment);
 }
 
 void TMemo::SetBorderStyle(TBorderStyle style)
@@ -331,6 +352,7 @@ void TMemo::FontChanged()
     if (edit->font() != font) {
         edit->setFont(font);
         edit->document()->setDefaultFont(font);
+        FormatAll(edit, m_alignment);
     }
     ColorChanged();
 }
