@@ -216,7 +216,11 @@ void TMemoLines::Add(const String &line)
         cursor.insertBlock();
     cursor.insertText(ToQ(line));
     edit->setProperty(kOneEmptyLine, first && line.empty());
-    AlignAll(edit, m_memo.Alignment());
+    // The new line alone: aligning every line again would lay the whole text out anew on
+    // each line added, which grows with the text (the capture window adds one a click).
+    QTextBlockFormat format;
+    format.setAlignment(ToQAlignment(m_memo.Alignment()));
+    cursor.mergeBlockFormat(format);
 }
 
 void TMemoLines::Clear()
