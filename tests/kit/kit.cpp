@@ -127,7 +127,7 @@ struct Kit::Impl : QObject
                 actions.pop_front();
             }
             QPointer<QWidget> guard(window);
-            QTimer::singleShot(0, window, [guard, &form, action] {
+            QTimer::singleShot(0, window, [this, guard, &form, action] {
                 if (!guard || !guard->isVisible())
                     return; // closed before its turn, e.g. from its own OnActivate
                 // The window system activates a window it shows before the child can act in it.
@@ -139,6 +139,8 @@ struct Kit::Impl : QObject
                     return;
                 if (action)
                     action(form);
+                else if (kit.whenNoActionLeft)
+                    kit.whenNoActionLeft(form);
                 else
                     guard->close();
             });
@@ -327,6 +329,45 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
     Process();
 }
 
+void Kit::DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
+{
+    QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
+    const QPoint p(x, y);
+    QCursor::setPos(window.mapToGlobal(p));
+    Process();
+    const auto [target, local] = WidgetAt(window, p);
+    QTest::mouseDClick(target, ToQt(button), {}, local);
+    Process();
+}
+
+void Kit::DragBetween(vcl::TForm &form, vcl::TPoint from, vcl::TPoint to, vcl::TMouseButton button,
+                      int steps)
+{
+    QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
+    const QPoint start(from.x, from.y);
+    const QPoint end(to.x, to.y);
+    QCursor::setPos(window.mapToGlobal(start));
+    Process();
+    // The widget pressed on keeps the mouse until the release, wherever the pointer goes.
+    QPointer<QWidget> target = WidgetAt(window, start).first;
+    const Qt::MouseButton qtButton = ToQt(button);
+    QTest::mousePress(target, qtButton, {}, target->mapFrom(&window, start));
+    Process();
+    for (int i = 1; i <= steps && target; ++i) {
+        const QPoint p = start + (end - start) * i / steps;
+        QCursor::setPos(window.mapToGlobal(p));
+        QTest::mouseMove(target, target->mapFrom(&window, p));
+        Process();
+    }
+    if (target)
+        QTest::mouseRelease(target, qtButton, {}, target->mapFrom(&window, end));
+    Process();
+}
+
 void Kit::Type(const std::string &text)
 {
     // Cyrillic through QTest::keyClicks trips an assertion in Qt 6.4: one event a character.
@@ -354,7 +395,8 @@ void Kit::Press(Key key)
                                                    {Key::Left, Qt::Key_Left},
                                                    {Key::Right, Qt::Key_Right},
                                                    {Key::Home, Qt::Key_Home},
-                                                   {Key::End, Qt::Key_End}};
+                                                   {Key::End, Qt::Key_End},
+                                                   {Key::Escape, Qt::Key_Escape}};
     for (const auto &[k, q] : keys)
         if (k == key) {
             if (QWidget *target = Focus())
@@ -402,6 +444,71 @@ vcl::TColor Kit::PixelAt(vcl::TForm &form, int x, int y)
     const QImage image = form.Window().grab(QRect(x, y, 1, 1)).toImage();
     const QRgb p = image.pixel(0, 0);
     return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+std::vector<vcl::TControl *> Kit::VisibleControls(vcl::TForm &form)
+{
+    std::vector<vcl::TControl *> controls;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<vcl::TControl *>(form.Components(i));
+            control != nullptr && control->Visible())
+            controls.push_back(control);
+    return controls;
+}
+
+vcl::TForm *Kit::ModalForm()
+{
+    if (auto *window = dynamic_cast<FormWindow *>(QApplication::activeModalWidget()))
+        return &window->form;
+    return nullptr;
+}
+
+bool Kit::MessageBoxUp()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+}
+
+bool Kit::ModalEnding()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = dynamic_cast<FormWindow *>(widget);
+            window != nullptr && !window->isVisible() &&
+            (window->form.Modal() || !window->loops.empty()))
+            return true;
+    return false;
+}
+
+std::string Kit::ModalTrap()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = dynamic_cast<FormWindow *>(widget);
+        if (window == nullptr)
+            continue;
+        const std::string name = window->form.Name();
+        if (!window->isVisible() && (window->form.Modal() || !window->loops.empty()))
+            return "window " + name + " is hidden but still modal";
+        if (window->isVisible() && window->form.Modal()) {
+            if (!window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+                return "modal window " + name + " has no close box";
+            if (!window->isEnabled())
+                return "modal window " + name + " is disabled";
+        }
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+        return {};
+    if (!modal->isVisible())
+        return "a hidden window is modal";
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        for (QAbstractButton *button : box->buttons())
+            if (button->isEnabled() && button->isVisible())
+                return {};
+        return "a message box has no button to press";
+    }
+    if (dynamic_cast<FormWindow *>(modal) == nullptr)
+        return std::string("a modal window that is neither a form nor a box: ") +
+               modal->metaObject()->className();
+    return {};
 }
 
 bool Kit::Grab(vcl::TForm &form, const std::string &path)
