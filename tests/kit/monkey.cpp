@@ -16,6 +16,9 @@ namespace kit {
 namespace {
 
 constexpr std::size_t kTrail = 40;
+// What a step acted on when it was no window of the program.
+const char *const kBox = "(message box)";
+const char *const kEnd = "(end)";
 // Steps allowed for closing every window once the play is over.
 constexpr long kWindDownLimit = 2000;
 // Ticks a closed modal window's loop may take to return before it counts as stuck.
@@ -168,7 +171,7 @@ std::string Monkey::Run()
     }
     std::string counts;
     for (const auto &[name, count] : m_stepsOn)
-        counts += " " + (name.empty() ? std::string("box") : name) + " " + std::to_string(count);
+        counts += " " + name + " " + std::to_string(count);
     std::fprintf(stderr, "monkey: %ld steps in %d starts:%s\n", m_done, m_starts, counts.c_str());
     return m_failure;
 }
@@ -214,7 +217,7 @@ void Monkey::WindDown()
     vcl::TForm *modal = Kit::ModalForm();
     if (modal == nullptr && !Kit::MessageBoxUp()) {
         if (m_failure.empty())
-            Verify(MonkeyStep{m_done, "", false, "end of the run"});
+            Verify(MonkeyStep{m_done, kEnd, false, "end of the run"});
         m_loop->loop.exit(0);
         return;
     }
@@ -225,7 +228,7 @@ void Monkey::WindDown()
     }
     Schedule();
     m_running.push_back(LoopLevel());
-    MonkeyStep step{m_done, "", false, "box: key Enter"};
+    MonkeyStep step{m_done, kBox, false, "key Enter"};
     if (modal != nullptr) {
         step = {m_done, modal->Name(), true, "close box"};
         m_kit.CloseBox(*modal);
@@ -267,7 +270,8 @@ void Monkey::ActOnBox(MonkeyStep &step)
 {
     static const Key keys[] = {Key::Enter, Key::Escape, Key::Space, Key::Tab};
     const Key key = keys[Below(4)];
-    step.what = "box: key " + KeyName(key);
+    step.form = kBox;
+    step.what = "key " + KeyName(key);
     m_kit.Press(key);
 }
 
@@ -335,7 +339,8 @@ void Monkey::ActOnForm(vcl::TForm &form, MonkeyStep &step)
 
 void Monkey::Verify(const MonkeyStep &step)
 {
-    ++m_stepsOn[step.form];
+    if (step.form != kEnd)
+        ++m_stepsOn[step.form];
     m_trail.push_back(std::to_string(step.number) + " " + step.form + ": " + step.what);
     if (m_trail.size() > kTrail)
         m_trail.pop_front();

@@ -25,7 +25,7 @@ namespace kit {
 struct MonkeyStep
 {
     long number = 0;
-    std::string form; // the window acted on ("" for a message box)
+    std::string form; // the window acted on, "(message box)" for a box
     bool closeBox = false;
     std::string what; // readable, for the trail printed on a failure
 };
