@@ -165,6 +165,7 @@ std::string Monkey::Run()
         start(*m_app);
         m_kit.Show(*m_app->MainForm());
         Schedule();
+        m_outerLevel = LoopLevel() + 1;
         m_loop->loop.exec();
         m_app.reset();
         Kit::Process();
@@ -215,14 +216,16 @@ void Monkey::Tick()
 void Monkey::WindDown()
 {
     vcl::TForm *modal = Kit::ModalForm();
-    if (modal == nullptr && !Kit::MessageBoxUp()) {
+    const bool nothingToClose = modal == nullptr && !Kit::MessageBoxUp();
+    if (nothingToClose && LoopLevel() == m_outerLevel) {
         if (m_failure.empty())
             Verify(MonkeyStep{m_done, kEnd, false, "end of the run"});
         m_loop->loop.exit(0);
         return;
     }
-    if (++m_windDown > kWindDownLimit) {
-        std::fprintf(stderr, "monkey: seed %llu: the windows cannot be closed: %s\n",
+    // A loop that nothing on the screen can end: the test cannot go on either.
+    if (nothingToClose || ++m_windDown > kWindDownLimit) {
+        std::fprintf(stderr, "monkey: seed %llu: the windows cannot be closed\n%s\n",
                      static_cast<unsigned long long>(m_seed), m_failure.c_str());
         std::abort();
     }

@@ -86,6 +86,7 @@ private:
     struct Loop;
     std::unique_ptr<Loop> m_loop;
     std::vector<int> m_running; // loop levels of the steps under way
+    int m_outerLevel = 0;       // the level of the monkey's own loop
     long m_done = 0;
     long m_windDown = 0;
     int m_settling = 0;
