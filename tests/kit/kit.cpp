@@ -76,13 +76,19 @@ bool BlockedByModal(const QWidget &window)
     return modal != nullptr && modal != &window && !modal->isAncestorOf(&window);
 }
 
+// Where a key goes: the focused widget, unless a modal window blocks its window; then the
+// modal window has the keyboard, as with the window system.
 QWidget *Focus()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        return w;
-    if (QWidget *w = QApplication::activeWindow())
-        return w->focusWidget() ? w->focusWidget() : w;
-    return nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *w = QApplication::focusWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    if (modal != nullptr && (w == nullptr || (w->window() != modal && !modal->isAncestorOf(w))))
+        w = modal;
+    if (w != nullptr && w->isWindow() && w->focusWidget() != nullptr)
+        return w->focusWidget();
+    return w;
 }
 
 } // namespace
@@ -337,8 +343,25 @@ void Kit::DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button
     const QPoint p(x, y);
     QCursor::setPos(window.mapToGlobal(p));
     Process();
-    const auto [target, local] = WidgetAt(window, p);
-    QTest::mouseDClick(target, ToQt(button), {}, local);
+    QPointer<QWidget> target = WidgetAt(window, p).first;
+    const QPoint local = target->mapFrom(&window, p);
+    const Qt::MouseButton qtButton = ToQt(button);
+    QTest::mouseClick(target, qtButton, {}, local);
+    Process();
+    // The first click may have closed the window or opened a modal one: the second
+    // goes nowhere then.
+    if (!target || !target->isVisible() || BlockedByModal(window))
+        return;
+    const QPoint global = target->mapToGlobal(local);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, qtButton, qtButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(target, &second);
+    Process();
+    if (!target || !target->isVisible() || BlockedByModal(window))
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, qtButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
     Process();
 }
 
@@ -357,13 +380,17 @@ void Kit::DragBetween(vcl::TForm &form, vcl::TPoint from, vcl::TPoint to, vcl::T
     const Qt::MouseButton qtButton = ToQt(button);
     QTest::mousePress(target, qtButton, {}, target->mapFrom(&window, start));
     Process();
-    for (int i = 1; i <= steps && target; ++i) {
+    // A modal window opened meanwhile, or the window closed, takes the rest of the drag.
+    const auto held = [&] {
+        return target && target->isVisible() && !BlockedByModal(window);
+    };
+    for (int i = 1; i <= steps && held(); ++i) {
         const QPoint p = start + (end - start) * i / steps;
         QCursor::setPos(window.mapToGlobal(p));
         QTest::mouseMove(target, target->mapFrom(&window, p));
         Process();
     }
-    if (target)
+    if (held())
         QTest::mouseRelease(target, qtButton, {}, target->mapFrom(&window, end));
     Process();
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -278,43 +279,92 @@ void Monkey::ActOnBox(MonkeyStep &step)
     m_kit.Press(key);
 }
 
+// Each visit to a window plays with its own mix: some kinds of action and often one
+// control are left out, and the close box is tried more or less often. Mixes that differ from
+// visit to visit reach further than one fixed mix (a visit that never presses a task's
+// reset button can finish the task).
+void Monkey::NewVisit(vcl::TForm &form)
+{
+    m_visit = &form;
+    // Clicks, double clicks, drags, moves, typing, pastes, keys, the close box.
+    static const int usual[kActions] = {400, 70, 80, 80, 140, 10, 210, 10};
+    for (int kind = 0; kind < kActions; ++kind)
+        m_weights[kind] = kind == 0 || Below(4) != 0 ? usual[kind] : 0;
+    m_weights[kActions - 1] = std::array{2, 5, 10, 20}[std::size_t(Below(4))];
+    m_avoided.clear();
+    const std::vector<vcl::TControl *> controls = Kit::VisibleControls(form);
+    if (!controls.empty() && Below(2) == 0)
+        m_avoided.insert(controls[std::size_t(Below(int(controls.size())))]->Name());
+}
+
+// A child goes for what looks like it does something: controls that answer the mouse and
+// windowed ones are picked four times as often as the rest.
+vcl::TControl *Monkey::PickControl(vcl::TForm &form)
+{
+    std::vector<vcl::TControl *> picks;
+    for (vcl::TControl *control : Kit::VisibleControls(form)) {
+        if (m_avoided.count(control->Name()) != 0)
+            continue;
+        const bool lively =
+            !control->IsGraphic() || control->OnClick || control->OnMouseDown || control->OnMouseUp;
+        picks.insert(picks.end(), lively ? 4 : 1, control);
+    }
+    return picks.empty() ? nullptr : picks[std::size_t(Below(int(picks.size())))];
+}
+
 void Monkey::ActOnForm(vcl::TForm &form, MonkeyStep &step)
 {
     if (Kit::ModalForm() == &form && QApplication::activeWindow() != &form.Window())
         m_kit.Activate(form); // as the window system does with the window it shows
-    const std::vector<vcl::TControl *> controls = Kit::VisibleControls(form);
-    vcl::TControl *control =
-        controls.empty() ? nullptr : controls[std::size_t(Below(int(controls.size())))];
+    if (&form != m_visit)
+        NewVisit(form);
+    vcl::TControl *control = PickControl(form);
     const int w = std::max(form.ClientWidth(), 1);
     const int h = std::max(form.ClientHeight(), 1);
     const vcl::TPoint anywhere{Below(w), Below(h)};
     const vcl::TPoint p = control != nullptr && Below(4) != 0 ? PointIn(*control, form) : anywhere;
     const std::string at = " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
                            (control != nullptr ? " (" + control->Name() + ")" : "");
-    const int roll = Below(1000);
-    if (roll < 330) {
+    int total = 0;
+    for (int weight : m_weights)
+        total += weight;
+    int roll = Below(total);
+    int kind = 0;
+    while (roll >= m_weights[kind])
+        roll -= m_weights[kind++];
+    switch (kind) {
+    case 0: {
         const vcl::TMouseButton button = AnyButton();
         step.what = "click " + ButtonName(button) + at;
         m_kit.ClickAt(form, p.x, p.y, button);
-    } else if (roll < 400) {
+        break;
+    }
+    case 1: {
         const vcl::TMouseButton button = AnyButton();
         step.what = "double click " + ButtonName(button) + at;
         m_kit.DoubleClickAt(form, p.x, p.y, button);
-    } else if (roll < 480) {
+        break;
+    }
+    case 2: {
         // Across the window, or out of it by up to a hundred pixels.
         const vcl::TPoint to{Between(-100, w + 100), Between(-100, h + 100)};
         const vcl::TMouseButton button = Below(5) == 0 ? AnyButton() : vcl::mbLeft;
         step.what = "drag " + ButtonName(button) + at + " to " + std::to_string(to.x) + "," +
                     std::to_string(to.y);
         m_kit.DragBetween(form, p, to, button, Between(1, 8));
-    } else if (roll < 580) {
+        break;
+    }
+    case 3:
         step.what = "move" + at;
         m_kit.MoveTo(form, p.x, p.y);
-    } else if (roll < 720) {
+        break;
+    case 4: {
         const std::string text = RandomText(std::size_t(Between(1, 8)));
         step.what = "type \"" + text + "\"";
         m_kit.Type(text);
-    } else if (roll < 730) {
+        break;
+    }
+    case 5: {
         // Mostly short, sometimes up to an edit's bound, rarely up to the largest.
         const int size = Below(20);
         const int longest = int(maxPaste);
@@ -323,20 +373,28 @@ void Monkey::ActOnForm(vcl::TForm &form, MonkeyStep &step)
                                         : Between(1, longest);
         step.what = "paste " + std::to_string(length) + " characters";
         m_kit.Paste(RandomText(std::size_t(length)));
-    } else if (roll < 975) {
+        break;
+    }
+    case 6: {
         static const Key keys[] = {
             Key::Enter,     Key::Escape, Key::Tab,  Key::BackTab, Key::Space, Key::Enter, Key::Tab,
             Key::Backspace, Key::Delete, Key::Left, Key::Right,   Key::Home,  Key::End};
         const Key key = keys[Below(int(std::size(keys)))];
         step.what = "key " + KeyName(key);
         m_kit.Press(key);
-    } else if (&form != m_app->MainForm() || Chance(100)) {
+        break;
+    }
+    default:
+        // The main window's close box ends the program: half as often as another window's.
+        if (&form == m_app->MainForm() && !Chance(500)) {
+            step.what = "move" + at;
+            m_kit.MoveTo(form, p.x, p.y);
+            break;
+        }
         step.closeBox = true;
         step.what = "close box";
         m_kit.CloseBox(form);
-    } else {
-        step.what = "move" + at;
-        m_kit.MoveTo(form, p.x, p.y);
+        break;
     }
 }
 
@@ -350,17 +408,14 @@ void Monkey::Verify(const MonkeyStep &step)
     for (int i = 0; i < m_app->FormCount(); ++i)
         if (m_app->Forms(i)->Visible())
             m_formsSeen.insert(m_app->Forms(i)->Name());
-    // What piles up in the kit is not looked at here.
+    if (m_failure.empty() && check)
+        if (const std::string wrong = check(step); !wrong.empty())
+            Fail(wrong);
+    // What the kit recorded is the check's to look at, for this step only.
     m_kit.messages.clear();
     m_kit.shownCaptions.clear();
     m_kit.sleeps.clear();
     m_kit.sounds.clear();
-    if (!m_failure.empty())
-        return;
-
-    if (check)
-        if (const std::string wrong = check(step); !wrong.empty())
-            return Fail(wrong);
 }
 
 // What must hold whenever the program waits for the child, between two steps.

@@ -42,7 +42,8 @@ public:
     // Sets the program up on a fresh application object, as its main() does; runs at
     // the start and again after each end of the program.
     std::function<void(vcl::TApplication &)> start;
-    // Checks what must always hold after a step; returns what went wrong, or "".
+    // Checks what must always hold after a step; returns what went wrong, or "". What the
+    // kit recorded during the step (messages, captions, sleeps, sounds) is there to see.
     std::function<std::string(const MonkeyStep &)> check;
 
     // Plays every step; returns the first failure (with the seed to replay it), or "".
@@ -65,6 +66,8 @@ private:
     void Tick();
     void WindDown();
     void Act();
+    void NewVisit(vcl::TForm &form);
+    vcl::TControl *PickControl(vcl::TForm &form);
     void ActOnForm(vcl::TForm &form, MonkeyStep &step);
     void ActOnBox(MonkeyStep &step);
     void Verify(const MonkeyStep &step);
@@ -94,6 +97,11 @@ private:
     std::string m_failure;
     std::deque<std::string> m_trail;
     std::set<std::string> m_formsSeen;
+    // The mix of the visit under way (see NewVisit).
+    static constexpr int kActions = 8;
+    const vcl::TForm *m_visit = nullptr;
+    int m_weights[kActions] = {};
+    std::set<std::string> m_avoided;
     std::map<std::string, long> m_stepsOn;
 };
 
