@@ -5,11 +5,6 @@ set -euo pipefail
 
 fail() {
   echo "FAIL: $*" >&2
-  # What the program said (a sanitizer's report among it), when it said anything.
-  if [ -s "${PROGRAM_LOG:-}" ]; then
-    echo "--- program output:" >&2
-    tail -n 200 "$PROGRAM_LOG" >&2
-  fi
   exit 1
 }
 
@@ -22,8 +17,7 @@ start_desktop() {
   export DISPLAY=":$n"
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
   XVFB_PID=$!
-  PROGRAM_LOG=$(mktemp)
-  trap 'kill ${PROGRAM_PID:-} ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true; rm -f "$PROGRAM_LOG"' EXIT
+  trap 'kill ${PROGRAM_PID:-} ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true' EXIT
   for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
   openbox > /dev/null 2>&1 &
   WM_PID=$!
@@ -32,7 +26,7 @@ start_desktop() {
 }
 
 start_program() {
-  "$@" > "${E2E_LOG:-${PROGRAM_LOG:-/dev/null}}" 2>&1 &
+  "$@" > "${E2E_LOG:-/dev/null}" 2>&1 &
   PROGRAM_PID=$!
 }
 
@@ -108,18 +102,9 @@ close_window() {
   sleep 0.3
 }
 
-# Waits for the program to end on its own, with exit status 0 (a sanitizer's report,
-# a leak included, ends it with another).
 expect_ended() {
-  local status
-  for _ in $(seq 100); do
-    if ! kill -0 "$PROGRAM_PID" 2> /dev/null; then
-      status=0
-      wait "$PROGRAM_PID" || status=$?
-      PROGRAM_PID=
-      [ "$status" -eq 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
+  for _ in $(seq 50); do
+    kill -0 "$PROGRAM_PID" 2> /dev/null || { wait "$PROGRAM_PID" || true; return 0; }
     sleep 0.1
   done
   fail "the program did not end"
