@@ -70,9 +70,32 @@ std::string ToUtf8(const std::u32string &text)
 
 std::string KeyName(Key key)
 {
-    static const char *const names[] = {"Backspace", "Delete", "Tab",  "BackTab", "Enter", "Space",
-                                        "Left",      "Right",  "Home", "End",     "Escape"};
-    return names[int(key)];
+    switch (key) {
+    case Key::Backspace:
+        return "Backspace";
+    case Key::Delete:
+        return "Delete";
+    case Key::Tab:
+        return "Tab";
+    case Key::BackTab:
+        return "BackTab";
+    case Key::Enter:
+        return "Enter";
+    case Key::Space:
+        return "Space";
+    case Key::Left:
+        return "Left";
+    case Key::Right:
+        return "Right";
+    case Key::Home:
+        return "Home";
+    case Key::End:
+        return "End";
+    case Key::Escape:
+        return "Escape";
+    default:
+        return "key " + std::to_string(int(key));
+    }
 }
 
 std::string ButtonName(vcl::TMouseButton button)
