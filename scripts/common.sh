@@ -24,9 +24,11 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds everything, tests included unless told otherwise.
+# Configures (once) and builds everything, tests included unless told otherwise,
+# with the sanitizers when the second argument is ON.
 build_all() {
-  local tests="${1:-ON}"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEECHGAMES_TESTS="$tests" > /dev/null
+  local tests="${1:-ON}" sanitize="${2:-OFF}"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEECHGAMES_TESTS="$tests" \
+    -DSPEECHGAMES_SANITIZE="$sanitize" > /dev/null
   cmake --build "$build" --parallel "$(nproc)"
 }

@@ -77,13 +77,19 @@ bool BlockedByModal(const QWidget &window)
     return modal != nullptr && modal != &window && !modal->isAncestorOf(&window);
 }
 
+// Where a key goes: the focused widget, unless a modal window blocks its window; then the
+// modal window has the keyboard, as with the window system.
 QWidget *Focus()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        return w;
-    if (QWidget *w = QApplication::activeWindow())
-        return w->focusWidget() ? w->focusWidget() : w;
-    return nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *w = QApplication::focusWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    if (modal != nullptr && (w == nullptr || (w->window() != modal && !modal->isAncestorOf(w))))
+        w = modal;
+    if (w != nullptr && w->isWindow() && w->focusWidget() != nullptr)
+        return w->focusWidget();
+    return w;
 }
 
 } // namespace
@@ -128,7 +134,7 @@ struct Kit::Impl : QObject
                 actions.pop_front();
             }
             QPointer<QWidget> guard(window);
-            QTimer::singleShot(0, window, [guard, &form, action] {
+            QTimer::singleShot(0, window, [this, guard, &form, action] {
                 if (!guard || !guard->isVisible())
                     return; // closed before its turn, e.g. from its own OnActivate
                 // The window system activates a window it shows before the child can act in it.
@@ -140,6 +146,8 @@ struct Kit::Impl : QObject
                     return;
                 if (action)
                     action(form);
+                else if (kit.whenNoActionLeft)
+                    kit.whenNoActionLeft(form);
                 else
                     guard->close();
             });
@@ -340,6 +348,66 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
     Process();
 }
 
+void Kit::DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
+{
+    QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
+    const QPoint p(x, y);
+    QCursor::setPos(window.mapToGlobal(p));
+    Process();
+    QPointer<QWidget> target = WidgetAt(window, p).first;
+    const QPoint local = target->mapFrom(&window, p);
+    const Qt::MouseButton qtButton = ToQt(button);
+    QTest::mouseClick(target, qtButton, {}, local);
+    Process();
+    // The first click may have closed the window or opened a modal one: the second
+    // goes nowhere then.
+    if (!target || !target->isVisible() || BlockedByModal(window))
+        return;
+    const QPoint global = target->mapToGlobal(local);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, qtButton, qtButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(target, &second);
+    Process();
+    if (!target || !target->isVisible() || BlockedByModal(window))
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, qtButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    Process();
+}
+
+void Kit::DragBetween(vcl::TForm &form, vcl::TPoint from, vcl::TPoint to, vcl::TMouseButton button,
+                      int steps)
+{
+    QWidget &window = form.Window();
+    if (BlockedByModal(window))
+        return;
+    const QPoint start(from.x, from.y);
+    const QPoint end(to.x, to.y);
+    QCursor::setPos(window.mapToGlobal(start));
+    Process();
+    // The widget pressed on keeps the mouse until the release, wherever the pointer goes.
+    QPointer<QWidget> target = WidgetAt(window, start).first;
+    const Qt::MouseButton qtButton = ToQt(button);
+    QTest::mousePress(target, qtButton, {}, target->mapFrom(&window, start));
+    Process();
+    // A modal window opened meanwhile, or the window closed, takes the rest of the drag.
+    const auto held = [&] {
+        return target && target->isVisible() && !BlockedByModal(window);
+    };
+    for (int i = 1; i <= steps && held(); ++i) {
+        const QPoint p = start + (end - start) * i / steps;
+        QCursor::setPos(window.mapToGlobal(p));
+        QTest::mouseMove(target, target->mapFrom(&window, p));
+        Process();
+    }
+    if (held())
+        QTest::mouseRelease(target, qtButton, {}, target->mapFrom(&window, end));
+    Process();
+}
+
 void Kit::Type(const std::string &text)
 {
     // Cyrillic through QTest::keyClicks trips an assertion in Qt 6.4: one event a character.
@@ -369,7 +437,8 @@ void Kit::Press(Key key)
                                                    {Key::Up, Qt::Key_Up},
                                                    {Key::Down, Qt::Key_Down},
                                                    {Key::Home, Qt::Key_Home},
-                                                   {Key::End, Qt::Key_End}};
+                                                   {Key::End, Qt::Key_End},
+                                                   {Key::Escape, Qt::Key_Escape}};
     for (const auto &[k, q] : keys)
         if (k == key) {
             if (QWidget *target = Focus())
@@ -417,6 +486,71 @@ vcl::TColor Kit::PixelAt(vcl::TForm &form, int x, int y)
     const QImage image = form.Window().grab(QRect(x, y, 1, 1)).toImage();
     const QRgb p = image.pixel(0, 0);
     return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+std::vector<vcl::TControl *> Kit::VisibleControls(vcl::TForm &form)
+{
+    std::vector<vcl::TControl *> controls;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<vcl::TControl *>(form.Components(i));
+            control != nullptr && control->Visible())
+            controls.push_back(control);
+    return controls;
+}
+
+vcl::TForm *Kit::ModalForm()
+{
+    if (auto *window = dynamic_cast<FormWindow *>(QApplication::activeModalWidget()))
+        return &window->form;
+    return nullptr;
+}
+
+bool Kit::MessageBoxUp()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+}
+
+bool Kit::ModalEnding()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = dynamic_cast<FormWindow *>(widget);
+            window != nullptr && !window->isVisible() &&
+            (window->form.Modal() || !window->loops.empty()))
+            return true;
+    return false;
+}
+
+std::string Kit::ModalTrap()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = dynamic_cast<FormWindow *>(widget);
+        if (window == nullptr)
+            continue;
+        const std::string name = window->form.Name();
+        if (!window->isVisible() && (window->form.Modal() || !window->loops.empty()))
+            return "window " + name + " is hidden but still modal";
+        if (window->isVisible() && window->form.Modal()) {
+            if (!window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+                return "modal window " + name + " has no close box";
+            if (!window->isEnabled())
+                return "modal window " + name + " is disabled";
+        }
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr)
+        return {};
+    if (!modal->isVisible())
+        return "a hidden window is modal";
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        for (QAbstractButton *button : box->buttons())
+            if (button->isEnabled() && button->isVisible())
+                return {};
+        return "a message box has no button to press";
+    }
+    if (dynamic_cast<FormWindow *>(modal) == nullptr)
+        return std::string("a modal window that is neither a form nor a box: ") +
+               modal->metaObject()->className();
+    return {};
 }
 
 bool Kit::Grab(vcl::TForm &form, const std::string &path)

@@ -18,7 +18,21 @@ struct Message
     std::string text;
 };
 
-enum class Key { Backspace, Delete, Tab, BackTab, Enter, Space, Left, Right, Up, Down, Home, End };
+enum class Key {
+    Backspace,
+    Delete,
+    Tab,
+    BackTab,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Escape
+};
 
 using FormAction = std::function<void(vcl::TForm &)>;
 
@@ -51,6 +65,12 @@ public:
     // The moves go to the window even where they leave it, as a held button keeps them.
     void Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int steps = 4,
               vcl::TMouseButton button = vcl::mbLeft);
+    // A quick second click at a client point.
+    void DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button = vcl::mbLeft);
+    // Presses at a client point, moves to another in `steps` moves and releases there; the
+    // end may lie outside the window, which keeps getting the mouse until the release.
+    void DragBetween(vcl::TForm &form, vcl::TPoint from, vcl::TPoint to,
+                     vcl::TMouseButton button = vcl::mbLeft, int steps = 4);
 
     // The keyboard, into the focused control.
     void Type(const std::string &text);
@@ -74,8 +94,10 @@ public:
     std::function<void(const Message &)> whileMessageShown;
 
     // Actions for the next modal windows, one per window, run inside its loop. A modal
-    // window shown with no action left is closed with its close box.
+    // window shown with no action left is closed with its close box, unless
+    // `whenNoActionLeft` is set: then that runs instead (an empty action leaves it open).
     void WhenShown(std::vector<FormAction> actions);
+    std::function<void(vcl::TForm &)> whenNoActionLeft;
     std::vector<std::string> shownCaptions; // captions of the modal windows, in order
 
     // Sleeps are recorded instead of waited; sounds started are recorded by file name.
@@ -105,6 +127,18 @@ public:
 
     // Handles waiting events.
     static void Process();
+
+    // The windows as the window system sees them.
+    // The visible controls of a form, in creation order (bottom to top).
+    static std::vector<vcl::TControl *> VisibleControls(vcl::TForm &form);
+    // The form that is modal and takes the input now, or nullptr (none, or a message box).
+    static vcl::TForm *ModalForm();
+    static bool MessageBoxUp();
+    // Whether a modal window is closed but its loop has not returned yet.
+    static bool ModalEnding();
+    // What keeps the child in a modal window without a way out (a hidden window still
+    // modal, a modal window without a close box or disabled, a box without a button), or "".
+    static std::string ModalTrap();
 
 private:
     static vcl::TControl &Find(vcl::TForm &form, const std::string &name);

@@ -310,6 +310,25 @@ private slots:
         QCOMPARE(At(vcltest::Snapshot(*form), 85, 175), clBlue);
     }
 
+    // A box opened by a press takes the mouse, its release included: the next press goes
+    // to the control under the pointer, not to the one pressed before the box.
+    void boxOpenedByPressEndsTheCapture()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TStack>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Under->OnMouseDown = [](TObject *, TMouseButton, TShiftState, int, int) {
+            ShowMessage("Стоп");
+        };
+        kit.Press(*form, "Under", mbLeft, 5, 5);
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        form->log.clear();
+        kit.Click(*form, "Over");
+        QVERIFY(std::count(form->log.begin(), form->log.end(), "Over.Click") == 1);
+        QVERIFY(std::count(form->log.begin(), form->log.end(), "Under.Up(L,100,35)") == 0);
+    }
+
     // Released over another control: no click anywhere, the release goes to the pressed one.
     void releaseElsewhereIsNoClick()
     {

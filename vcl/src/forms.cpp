@@ -323,6 +323,13 @@ void FormWindow::moveEvent(QMoveEvent *event)
 
 bool FormWindow::event(QEvent *event)
 {
+    // A modal window opened during a press (a box from OnMouseDown) takes the mouse: the
+    // release never comes here, so the press must not hold the mouse any longer.
+    if (event->type() == QEvent::WindowBlocked && m_capture != nullptr) {
+        if (auto *speed = dynamic_cast<TSpeedButton *>(m_capture))
+            speed->SetDown(false);
+        m_capture = nullptr;
+    }
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_capture = nullptr;
         m_hover = nullptr;

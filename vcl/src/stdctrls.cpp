@@ -204,13 +204,9 @@ Qt::Alignment ToQAlignment(TAlignment alignment)
 // Qt spaces lines by the font's line spacing, leading included and rounded up, below a
 // margin; the platform's memo spaces them by the font's height from the very top. Lines
 // that fit the box then never scroll under the wheel.
-void FormatAll(QTextEdit *edit, TAlignment alignment)
+// One line's format: its alignment, and lines one font height apart.
+QTextBlockFormat LineFormat(QTextEdit *edit, TAlignment alignment)
 {
-    QTextDocument *doc = edit->document();
-    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-    frame.setTopMargin(0);
-    frame.setBottomMargin(0);
-    doc->rootFrame()->setFrameFormat(frame);
     QTextDocument probe;
     probe.setDocumentMargin(0);
     probe.setDefaultFont(edit->font());
@@ -218,12 +214,22 @@ void FormatAll(QTextEdit *edit, TAlignment alignment)
     const qreal natural = probe.documentLayout()->blockBoundingRect(probe.firstBlock()).height();
     const QFontMetricsF metrics(edit->font());
     const qreal wanted = std::ceil(metrics.ascent() + metrics.descent());
-    QTextCursor cursor(doc);
-    cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(ToQAlignment(alignment));
     format.setLineHeight(wanted - natural, QTextBlockFormat::LineDistanceHeight);
-    cursor.mergeBlockFormat(format);
+    return format;
+}
+
+void FormatAll(QTextEdit *edit, TAlignment alignment)
+{
+    QTextDocument *doc = edit->document();
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    doc->rootFrame()->setFrameFormat(frame);
+    QTextCursor cursor(doc);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(LineFormat(edit, alignment));
 }
 
 } // namespace
@@ -286,7 +292,9 @@ void TMemoLines::Add(const String &line)
         cursor.insertBlock();
     cursor.insertText(ToQ(line));
     edit->setProperty(kOneEmptyLine, first && line.empty());
-    FormatAll(edit, m_memo.Alignment());
+    // The new line alone: formatting every line again would lay the whole text out anew on
+    // each line added, which grows with the text (the capture window adds one a click).
+    cursor.mergeBlockFormat(LineFormat(edit, m_memo.Alignment()));
 }
 
 void TMemoLines::Clear()
