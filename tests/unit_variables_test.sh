@@ -16,6 +16,8 @@ while read -r _ type name; do
   # Class members, vtables and the like, and names inside a namespace of their own, are not
   # unit variables at file scope.
   [[ "$name" == *::* || "$name" == *" for "* || "$name" == DW.ref.* ]] && continue
+  # AddressSanitizer's own marker beside each global it watches.
+  [[ "$name" == __odr_asan.* ]] && continue
   shared=0
   for allowed in "$@"; do [ "$name" != "$allowed" ] || shared=1; done
   [ "$shared" -eq 1 ] || stray+=("$name")
