@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(t.Edit("Edit5").Color(), clAqua);
     }
 
+    // From the instruction, Tab goes through the open boxes in sentence order.
+    void tabLeadsThroughTheOpenBoxesInSentenceOrder()
+    {
+        Task4 t;
+        for (const Sentence &s : kSentences)
+            t.kit.Click(*t.form, s.letter);
+        t.kit.Click(*t.form, "Memo1");
+        std::vector<std::string> names{t.Focused()};
+        for (int i = 0; i < 7; ++i) {
+            t.kit.Press(kit::Key::Tab);
+            names.push_back(t.Focused());
+        }
+        QCOMPARE(names, (std::vector<std::string>{"Memo1", "Edit2", "Edit1", "Edit3", "Edit4",
+                                                  "Edit5", "Button1", "Button2"}));
+    }
+
     void clickingARightLetterDoesNothing()
     {
         Task4 t;

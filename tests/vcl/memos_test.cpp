@@ -144,6 +144,20 @@ private slots:
         QCOMPARE(kit::Kit::ShownText(*form, "Memo1"), std::string("ёж\nЁлка"));
     }
 
+    // Tab is not the memo's to keep: it moves on to the next control and types nothing.
+    void tabLeavesTheMemo()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Memo1->Lines().Add("Дом");
+        form->Memo1->SetFocus();
+        kit.Press(kit::Key::Tab);
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Memo2"));
+        QCOMPARE(LinesOf(*form->Memo1), Lines{"Дом"});
+    }
+
     void wordWrap()
     {
         TApplication app;

@@ -312,6 +312,8 @@ TMemo::TMemo(TComponent *owner)
     auto *edit = new detail::MemoWidget(*this);
     m_impl->widget = edit;
     edit->setAcceptRichText(false);
+    // Tab walks the window's controls; a memo never takes it as text.
+    edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->document()->setDocumentMargin(2);

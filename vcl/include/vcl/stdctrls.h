@@ -81,7 +81,7 @@ private:
 
 // A box of text lines: bordered or not, editable or read-only, wrapping words. Like an
 // edit it takes at most 32 767 characters from the keyboard and from pastes: what goes
-// beyond is dropped, so that typing stays immediate.
+// beyond is dropped, so that typing stays immediate. Tab moves on to the next control.
 class TMemo : public TWinControl
 {
 public:
