@@ -7,6 +7,9 @@
 # the test's log, and a non-zero exit status or a sanitizer report fails the test.
 # shellcheck shell=bash
 set -euo pipefail
+# Window titles and typed letters are Cyrillic: the tools and the programs work in UTF-8,
+# as on any desktop, whatever locale the test runner brings.
+export LC_ALL=C.UTF-8
 # Under pipefail "cmd | grep -q" fails when grep quits before cmd has written everything, so
 # checks match on captured output instead.
 
