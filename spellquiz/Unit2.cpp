@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 #include <string>
@@ -119,23 +120,21 @@ void TForm2::Edit1Exit(TObject *Sender)
 
 void TForm2::Button1Click(TObject *)
 {
-    for (int i = 1; i <= 15; ++i)
-        if (Edit(i)->Text().empty()) {
-            ShowMessage("Впиши все буквы");
-            return;
-        }
+    if (AnyEmpty({Edit(1), Edit(2), Edit(3), Edit(4), Edit(5), Edit(6), Edit(7), Edit(8), Edit(9),
+                  Edit(10), Edit(11), Edit(12), Edit(13), Edit(14), Edit(15)})) {
+        ShowMessage("Впиши все буквы");
+        return;
+    }
 
-    static const char *const capitals[15] = {"О", "Е", "Е", "Е", "О", "И", "И", "У",
-                                             "А", "И", "Ф", "В", "Д", "Б", "Д"};
-    static const char *const smalls[15] = {"о", "е", "е", "е", "о", "и", "и", "у",
-                                           "а", "и", "ф", "в", "д", "б", "д"};
-    for (int i = 1; i <= 15; ++i) {
-        const String text = Edit(i)->Text();
-        if (text != capitals[i - 1] && text != smalls[i - 1]) {
-            ShowMessage("Неправильно \r\nПравильные ответы О,Е,Е,Е,О  И,И,У,А,И  Ф,В,Д,Б,Д");
-            Close();
-            return;
-        }
+    const Answer answers[15] = {{Edit(1), "о", "О"},  {Edit(2), "е", "Е"},  {Edit(3), "е", "Е"},
+                                {Edit(4), "е", "Е"},  {Edit(5), "о", "О"},  {Edit(6), "и", "И"},
+                                {Edit(7), "и", "И"},  {Edit(8), "у", "У"},  {Edit(9), "а", "А"},
+                                {Edit(10), "и", "И"}, {Edit(11), "ф", "Ф"}, {Edit(12), "в", "В"},
+                                {Edit(13), "д", "Д"}, {Edit(14), "б", "Б"}, {Edit(15), "д", "Д"}};
+    if (!AllRight(answers)) {
+        ShowMessage("Неправильно \r\nПравильные ответы О,Е,Е,Е,О  И,И,У,А,И  Ф,В,Д,Б,Д");
+        Close();
+        return;
     }
 
     SolvedCount += 1;

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 #include <string>
@@ -138,19 +139,14 @@ void TForm3::Edit1Exit(TObject *Sender)
 
 void TForm3::Button1Click(TObject *)
 {
-    for (int i = 1; i <= 6; ++i)
-        if (Edit(i)->Text().empty()) {
-            ShowMessage("Впиши все буквы");
-            return;
-        }
-
-    static const char *const capitals[5] = {"О", "К", "Ш", "А", "Л"};
-    static const char *const smalls[5] = {"о", "к", "ш", "а", "л"};
-    bool right = Edit6->Text() == "ШКОЛА" || Edit6->Text() == "школа";
-    for (int i = 1; i <= 5; ++i) {
-        const String text = Edit(i)->Text();
-        right = right && (text == capitals[i - 1] || text == smalls[i - 1]);
+    if (AnyEmpty({Edit(1), Edit(2), Edit(3), Edit(4), Edit(5), Edit6})) {
+        ShowMessage("Впиши все буквы");
+        return;
     }
+
+    const Answer answers[6] = {{Edit(1), "о", "О"}, {Edit(2), "к", "К"}, {Edit(3), "ш", "Ш"},
+                               {Edit(4), "а", "А"}, {Edit(5), "л", "Л"}, {Edit6, "школа", "ШКОЛА"}};
+    const bool right = AllRight(answers);
 
     if (right) {
         SolvedCount += 1;

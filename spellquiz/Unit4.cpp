@@ -1,5 +1,6 @@
 #include "Unit4.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 using namespace vcl;
@@ -160,30 +161,20 @@ void TForm4::Edit2Exit(TObject *Sender)
 void TForm4::Button1Click(TObject *)
 {
     // Hidden boxes are read too: a letter not yet found leaves its box empty.
-    for (const TEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5})
-        if (edit->Text().empty()) {
-            ShowMessage("Впиши все буквы");
-            return;
-        }
+    if (AnyEmpty({Edit1, Edit2, Edit3, Edit4, Edit5})) {
+        ShowMessage("Впиши все буквы");
+        return;
+    }
 
-    struct Answer
-    {
-        const TEdit *edit;
-        const char *capital;
-        const char *small;
-    };
-    const Answer answers[5] = {{Edit2, "Ш", "ш"},
-                               {Edit1, "З", "з"},
-                               {Edit3, "Л", "л"},
-                               {Edit4, "Щ", "щ"},
-                               {Edit5, "Ч", "ч"}};
-    for (const Answer &answer : answers) {
-        const String text = answer.edit->Text();
-        if (text != answer.capital && text != answer.small) {
-            ShowMessage("Неправильно \r\nПравильные ответы Ш,З,Л,Щ,Ч");
-            Close();
-            return;
-        }
+    const Answer answers[5] = {{Edit2, "ш", "Ш"},
+                               {Edit1, "з", "З"},
+                               {Edit3, "л", "Л"},
+                               {Edit4, "щ", "Щ"},
+                               {Edit5, "ч", "Ч"}};
+    if (!AllRight(answers)) {
+        ShowMessage("Неправильно \r\nПравильные ответы Ш,З,Л,Щ,Ч");
+        Close();
+        return;
     }
 
     SolvedCount += 1;

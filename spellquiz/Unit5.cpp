@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 using namespace vcl;
@@ -134,22 +135,19 @@ void TForm5::Button2Click(TObject *)
 
 void TForm5::Button1Click(TObject *)
 {
-    for (const TEdit *edit : {Edit1, Edit2, Edit3, Edit4})
-        if (edit->Text().empty()) {
-            ShowMessage("Впиши все слова");
-            return;
-        }
+    if (AnyEmpty({Edit1, Edit2, Edit3, Edit4})) {
+        ShowMessage("Впиши все слова");
+        return;
+    }
 
-    static const char *const smalls[4] = {"ден", "звер", "метел", "проруб"};
-    static const char *const capitals[4] = {"ДЕН", "ЗВЕР", "МЕТЕЛ", "ПРОРУБ"};
-    const TEdit *const edits[4] = {Edit1, Edit2, Edit3, Edit4};
-    for (int i = 0; i < 4; ++i) {
-        const String text = edits[i]->Text();
-        if (text != smalls[i] && text != capitals[i]) {
-            ShowMessage("Неправильно \r\nПравильные ответы ДЕН,ЗВЕР,МЕТЕЛ,ПРОРУБ");
-            Close();
-            return;
-        }
+    const Answer answers[4] = {{Edit1, "ден", "ДЕН"},
+                               {Edit2, "звер", "ЗВЕР"},
+                               {Edit3, "метел", "МЕТЕЛ"},
+                               {Edit4, "проруб", "ПРОРУБ"}};
+    if (!AllRight(answers)) {
+        ShowMessage("Неправильно \r\nПравильные ответы ДЕН,ЗВЕР,МЕТЕЛ,ПРОРУБ");
+        Close();
+        return;
     }
 
     SolvedCount += 1;

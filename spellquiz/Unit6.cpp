@@ -1,5 +1,6 @@
 #include "Unit6.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 using namespace vcl;
@@ -90,22 +91,17 @@ void TForm6::Button2Click(TObject *)
 
 void TForm6::Button1Click(TObject *)
 {
-    for (const TEdit *edit : {Edit1, Edit2, Edit3})
-        if (edit->Text().empty()) {
-            ShowMessage("Впиши все слова");
-            return;
-        }
+    if (AnyEmpty({Edit1, Edit2, Edit3})) {
+        ShowMessage("Впиши все слова");
+        return;
+    }
 
-    static const char *const smalls[3] = {"сова", "слива", "надо"};
-    static const char *const capitals[3] = {"СОВА", "СЛИВА", "НАДО"};
-    const TEdit *const edits[3] = {Edit1, Edit2, Edit3};
-    for (int i = 0; i < 3; ++i) {
-        const String text = edits[i]->Text();
-        if (text != smalls[i] && text != capitals[i]) {
-            ShowMessage("Неправильно \r\nПравильные ответы СОВА,СЛИВА,НАДО");
-            Close();
-            return;
-        }
+    const Answer answers[3] = {
+        {Edit1, "сова", "СОВА"}, {Edit2, "слива", "СЛИВА"}, {Edit3, "надо", "НАДО"}};
+    if (!AllRight(answers)) {
+        ShowMessage("Неправильно \r\nПравильные ответы СОВА,СЛИВА,НАДО");
+        Close();
+        return;
     }
 
     SolvedCount += 1;

@@ -1,5 +1,6 @@
 #include "Unit7.h"
 
+#include "checks.h"
 #include "uMain.h"
 
 using namespace vcl;
@@ -122,22 +123,19 @@ void TForm7::Button2Click(TObject *)
 
 void TForm7::Button1Click(TObject *)
 {
-    for (const TEdit *edit : {Edit1, Edit2, Edit3, Edit4})
-        if (edit->Text().empty()) {
-            ShowMessage("Впиши все буквы");
-            return;
-        }
+    if (AnyEmpty({Edit1, Edit2, Edit3, Edit4})) {
+        ShowMessage("Впиши все буквы");
+        return;
+    }
 
-    static const char *const smalls[4] = {"петух", "пух", "печенье", "стихотворенье"};
-    static const char *const capitals[4] = {"ПЕТУХ", "ПУХ", "ПЕЧЕНЬЕ", "СТИХОТВОРЕНЬЕ"};
-    const TEdit *const edits[4] = {Edit1, Edit2, Edit3, Edit4};
-    for (int i = 0; i < 4; ++i) {
-        const String text = edits[i]->Text();
-        if (text != smalls[i] && text != capitals[i]) {
-            ShowMessage("Неправильно \r\nПравильные ответы ПЕТУХ,ПУХ,ПЕЧЕНЬЕ,СТИХОТВОРЕНЬЕ");
-            Close();
-            return;
-        }
+    const Answer answers[4] = {{Edit1, "петух", "ПЕТУХ"},
+                               {Edit2, "пух", "ПУХ"},
+                               {Edit3, "печенье", "ПЕЧЕНЬЕ"},
+                               {Edit4, "стихотворенье", "СТИХОТВОРЕНЬЕ"}};
+    if (!AllRight(answers)) {
+        ShowMessage("Неправильно \r\nПравильные ответы ПЕТУХ,ПУХ,ПЕЧЕНЬЕ,СТИХОТВОРЕНЬЕ");
+        Close();
+        return;
     }
 
     SolvedCount += 1;
