@@ -197,11 +197,33 @@ expect_size() {
   [ "$got" = "$want" ] || fail "window $id is $got, not $want"
 }
 
-# Clicks at a client-area point of a window. The events queue up in order behind the ones
-# before, so a click needs no pause; its effect is what the next step waits for.
+# Clicks at a client-area point of a window. Pointer events queue up in order behind the ones
+# before, so a click needs no pause before the next click; its effect is what a later step
+# waits for. Keys do not queue behind it: the window manager holds a click on a window until it
+# has seen it, while keys go straight on, so a key typed right after a click can reach the
+# program first. Wait for the click's effect (a box focused, see focus_box) before typing.
 click_at() {
   local id="$1" x="$2" y="$3"
   xdotool mousemove --window "$id" "$x" "$y" click 1
+}
+
+# Clicks the centre of a control given as left top width height.
+click_centre() {
+  click_at "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+}
+
+# The frame colour of the edit that holds the focus.
+FOCUS_FRAME="#41ADFF"
+
+# Clicks into the box at x y w h (client area) and waits until it shows the focus frame.
+focus_box() {
+  local id="$1" x="$2" y="$3" w="$4" h="$5" try
+  for try in 1 2 3 4 5; do
+    click_centre "$id" "$x" "$y" "$w" "$h"
+    poll "${E2E_LETTER_TIMEOUT:-4}" shows_colour "$id" "$x" $((y + 5)) 1 $((h - 10)) "$FOCUS_FRAME" &&
+      return 0
+  done
+  fail "the box at $x,$y does not take the focus"
 }
 
 key() {

@@ -68,7 +68,7 @@ type_word() {
 # Clicks into a box and checks what it holds, so that no late letter goes unseen.
 expect_box() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" text="$6"
-  click_at "$id" $(centre "$x" "$y" "$w" "$h")
+  focus_box "$id" "$x" "$y" "$w" "$h"
   poll "$E2E_TIMEOUT" text_is "$text" || fail "the box at $x,$y reads '$(copied_text)', not '$text'"
 }
 
@@ -181,7 +181,7 @@ wait_gone "Задание 6"
 task=$(wait_window "Задание 7")
 expect_size "$task" 493x290
 type_word "семья"
-click_at "$task" $(centre 250 150 161 40)
+focus_box "$task" 250 150 161 40
 type_word "стол"
 expect_box "$task" 220 80 161 40 "семья"
 expect_box "$task" 250 150 161 40 "стол"

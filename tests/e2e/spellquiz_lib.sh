@@ -2,25 +2,6 @@
 # taken, and the mark read off the grade screen. Needs lib.sh.
 # shellcheck shell=bash
 
-# Clicks the centre of a control given as left top width height.
-click_centre() {
-  click_at "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
-}
-
-# The frame colour of the edit that holds the focus.
-FOCUS_FRAME="#41ADFF"
-
-# Clicks into the box at x y w h (client area) and waits until it shows the focus frame.
-focus_box() {
-  local id="$1" x="$2" y="$3" w="$4" h="$5" try
-  for try in 1 2 3 4 5; do
-    click_centre "$id" "$x" "$y" "$w" "$h"
-    poll "${E2E_LETTER_TIMEOUT:-4}" shows_colour "$id" "$x" $((y + 5)) 1 $((h - 10)) "$FOCUS_FRAME" &&
-      return 0
-  done
-  fail "the box at $x,$y does not take the focus"
-}
-
 # Types a word into the focused box at x y w h letter by letter, each letter typed again until
 # it is painted (see type_into_box).
 type_word_into_box() {
