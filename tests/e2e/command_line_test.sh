@@ -19,8 +19,10 @@ take_pictures() {
   id=$(wait_window "$caption")
   save_window_picture "$id" "$E2E_WORK/$name-1.png"
   click_at "$id" "$x" "$y"
-  xdotool mousemove 0 0
+  # The pointer stays until the click has shown its effect: the window manager holds a click
+  # until it has seen it, and a pointer gone from the window by then takes the click along.
   id=$(wait_window "$next")
+  xdotool mousemove 0 0
   save_window_picture "$id" "$E2E_WORK/$name-2.png"
   kill "$PROGRAM_PID"
   wait "$PROGRAM_PID" || true

@@ -199,9 +199,10 @@ expect_size() {
 
 # Clicks at a client-area point of a window. Pointer events queue up in order behind the ones
 # before, so a click needs no pause before the next click; its effect is what a later step
-# waits for. Keys do not queue behind it: the window manager holds a click on a window until it
-# has seen it, while keys go straight on, so a key typed right after a click can reach the
-# program first. Wait for the click's effect (a box focused, see focus_box) before typing.
+# waits for. The window manager holds a click on a window until it has seen it, and meanwhile:
+# - keys go straight on, so a key typed right after a click can reach the program first: wait
+#   for the click's effect (a box focused, see focus_box) before typing;
+# - a pointer moved out of the window takes the click along: leave it until the effect shows.
 click_at() {
   local id="$1" x="$2" y="$3"
   xdotool mousemove --window "$id" "$x" "$y" click 1
