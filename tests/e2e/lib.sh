@@ -16,6 +16,9 @@ export LC_ALL=C.UTF-8
 # Seconds to wait for an effect before calling it lost; generous, since it is only ever spent
 # when something is wrong or the machine is very busy.
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+# Seconds to wait for a typed letter (or a click's focus) before taking it for lost and trying
+# again. A late letter that is typed again shows twice, so this too is generous.
+E2E_LETTER_TIMEOUT="${E2E_LETTER_TIMEOUT:-10}"
 # The lane's own X query tool (tests/e2e/xq.cpp), built with the tests.
 XQ="${XQ:?XQ must name the xq tool; ctest sets it}"
 E2E_WORK=$(mktemp -d)
@@ -221,7 +224,7 @@ focus_box() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" try
   for try in 1 2 3 4 5; do
     click_centre "$id" "$x" "$y" "$w" "$h"
-    poll "${E2E_LETTER_TIMEOUT:-4}" shows_colour "$id" "$x" $((y + 5)) 1 $((h - 10)) "$FOCUS_FRAME" &&
+    poll "$E2E_LETTER_TIMEOUT" shows_colour "$id" "$x" $((y + 5)) 1 $((h - 10)) "$FOCUS_FRAME" &&
       return 0
   done
   fail "the box at $x,$y does not take the focus"
@@ -267,7 +270,7 @@ type_into_box() {
   for try in 1 2 3 4 5; do
     # The spare key keeps the letter while the key is down; the delay keeps it there long enough.
     xdotool type --delay 200 "$letter"
-    if poll "${E2E_LETTER_TIMEOUT:-4}" has_ink "$id" "$x" "$y" "$w" "$h"; then
+    if poll "$E2E_LETTER_TIMEOUT" has_ink "$id" "$x" "$y" "$w" "$h"; then
       [ "$try" -eq 1 ] || echo "note: '$letter' took $try tries" >&2
       return 0
     fi

@@ -54,7 +54,7 @@ type_word() {
     letter=${word:i:1}
     for try in 1 2 3 4 5; do
       xdotool type --delay 200 "$letter"
-      if poll "${E2E_LETTER_TIMEOUT:-10}" text_is "$typed$letter"; then
+      if poll "$E2E_LETTER_TIMEOUT" text_is "$typed$letter"; then
         [ "$try" -eq 1 ] || echo "note: '$letter' took $try tries" >&2
         break
       fi

@@ -13,7 +13,7 @@ type_word_into_box() {
     for try in 1 2 3 4 5 6; do
       [ "$try" -le 5 ] || fail "the letter '$letter' of '$word' does not show in the box at $2,$3"
       xdotool type --delay 200 "$letter"
-      poll "${E2E_LETTER_TIMEOUT:-4}" ink_grown "$id" "$x" "$y" "$w" "$h" "$before" && break
+      poll "$E2E_LETTER_TIMEOUT" ink_grown "$id" "$x" "$y" "$w" "$h" "$before" && break
     done
   done
 }
@@ -29,7 +29,7 @@ take_word() {
   local id="$1" x="$2" y="$3" w="$4" h="$5" bx="$6" by="$7" bw="$8" bh="$9" try
   for try in 1 2 3; do
     click_centre "$id" "$x" "$y" "$w" "$h"
-    poll "${E2E_LETTER_TIMEOUT:-4}" has_ink "$id" $((bx + 3)) $((by + 3)) $((bw - 6)) $((bh - 6)) &&
+    poll "$E2E_LETTER_TIMEOUT" has_ink "$id" $((bx + 3)) $((by + 3)) $((bw - 6)) $((bh - 6)) &&
       return 0
   done
   fail "the word at $x,$y does not land in the box at $bx,$by"
