@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -125,10 +125,7 @@ void TForm1::BitBtn2Click(TObject *)
         return;
     }
     MistakeCount = static_cast<std::uint16_t>(MistakeCount + WrongPairs);
-    if (WrongPairs == 0)
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
-    else
-        MessageDlg("Найдены ошибки, правильные ответы: РОЗА РЫБА ЗАРЯ КАТОК.", mtError, {mbOK}, 0);
+    ShowVerdict(WrongPairs == 0, "Найдены ошибки, правильные ответы: РОЗА РЫБА ЗАРЯ КАТОК.");
     Close();
 }
 

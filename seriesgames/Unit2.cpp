@@ -1,6 +1,6 @@
 #include "Unit2.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 using namespace vcl;
@@ -141,10 +141,7 @@ void TForm2::BitBtn2Click(TObject *)
                 MessageDlg("Задание не выполнено ", mtInformation, {mbOK}, 0);
                 return;
             }
-    if (WrongRows != 0)
-        MessageDlg("Найдены ошибки, правильные ответы: ПОМИДОР КУКЛА ШКОЛА.", mtError, {mbOK}, 0);
-    else
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
+    ShowVerdict(WrongRows == 0, "Найдены ошибки, правильные ответы: ПОМИДОР КУКЛА ШКОЛА.");
     MistakeCount = static_cast<std::uint16_t>(MistakeCount + WrongRows);
     Close();
 }

@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -135,11 +135,8 @@ void TForm3::BitBtn2Click(TObject *)
         }
     // A row that spells an answer differs from the other four words, any other row from
     // all five: 20 means every row holds one of the words.
-    if (MismatchCount == 20)
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
-    else
-        MessageDlg("Найдены ошибки, правильные ответы: РАМА МЯСО ШИНА ЗАВОД КНИГА.", mtError,
-                   {mbOK}, 0);
+    ShowVerdict(MismatchCount == 20,
+                "Найдены ошибки, правильные ответы: РАМА МЯСО ШИНА ЗАВОД КНИГА.");
     Close();
     MistakeCount = static_cast<std::uint16_t>(MistakeCount + MismatchCount - 20);
 }

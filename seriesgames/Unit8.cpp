@@ -1,6 +1,6 @@
 #include "Unit8.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -153,12 +153,10 @@ void TForm8::BitBtn2Click(TObject *)
             MessageDlg("Задание не выполнено ", mtInformation, {mbOK}, 0);
             return;
         }
-    if (Label8->Caption() == "В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ ") {
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
-    } else {
-        // The o of "правильнo" is a Latin letter.
-        MessageDlg("Найдены ошибки, правильнo: В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ.", mtError, {mbOK}, 0);
+    const bool right = Label8->Caption() == "В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ ";
+    // The o of "правильнo" is a Latin letter.
+    ShowVerdict(right, "Найдены ошибки, правильнo: В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ.");
+    if (!right)
         MistakeCount = static_cast<std::uint16_t>(MistakeCount + 1);
-    }
     Close();
 }

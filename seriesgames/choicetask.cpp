@@ -1,6 +1,6 @@
 #include "choicetask.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -83,10 +83,7 @@ void TChoiceForm::BitBtn2Click(TObject *)
     for (int i = 0; i < 3; ++i)
         if (groups[i]->ItemIndex() != m_task.key[i])
             ++count;
-    if (count == 0)
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
-    else
-        MessageDlg(m_task.errorMessage, mtError, {mbOK}, 0);
+    ShowVerdict(count == 0, m_task.errorMessage);
     MistakeCount = static_cast<std::uint16_t>(MistakeCount + count);
     Close();
 }

@@ -1,6 +1,6 @@
 #include "typedtask.h"
 
-#include "headings.h"
+#include "exercise.h"
 #include "menu.h"
 
 #include <cstdint>
@@ -85,10 +85,7 @@ void TTypedForm::BitBtn2Click(TObject *)
         ++count;
     if (!Accepted(Edit2->Text(), m_task.puzzles[1]))
         ++count;
-    if (count == 0)
-        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
-    else
-        MessageDlg(m_task.errorMessage, mtError, {mbOK}, 0);
+    ShowVerdict(count == 0, m_task.errorMessage);
     MistakeCount = static_cast<std::uint16_t>(MistakeCount + count);
     Close();
 }

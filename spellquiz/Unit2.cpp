@@ -145,7 +145,5 @@ void TForm2::Button1Click(TObject *)
 void TForm2::Button2Click(TObject *)
 {
     // Each edit emptied here moves the focus on, as typing would.
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
 }

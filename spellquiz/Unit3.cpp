@@ -160,8 +160,6 @@ void TForm3::Button1Click(TObject *)
 void TForm3::Button2Click(TObject *)
 {
     // Each letter box emptied here blanks its place in the hint line and moves the focus on.
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
     Label9->SetCaption(" , , , , ");
 }

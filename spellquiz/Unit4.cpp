@@ -184,9 +184,7 @@ void TForm4::Button1Click(TObject *)
 
 void TForm4::Button2Click(TObject *)
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
     for (TEdit *edit : {Edit2, Edit1, Edit3, Edit4, Edit5})
         edit->SetVisible(false);
     TLabel *const ends[5] = {Label4, Label11, Label13, Label15, Label16};

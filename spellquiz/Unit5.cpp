@@ -126,9 +126,7 @@ void TForm5::Label1Click(TObject *Sender)
 
 void TForm5::Button2Click(TObject *)
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
     for (TLabel *word : {Label1, Label5, Label6, Label7})
         word->Show();
 }

@@ -84,9 +84,7 @@ TEdit *TForm6::MakeBox(const String &name, int left, int tabOrder)
 
 void TForm6::Button2Click(TObject *)
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
 }
 
 void TForm6::Button1Click(TObject *)

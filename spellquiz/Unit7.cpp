@@ -114,9 +114,7 @@ void TForm7::Label9Click(TObject *Sender)
 
 void TForm7::Button2Click(TObject *)
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->ClassIs<TEdit>())
-            static_cast<TEdit *>(Components(i))->SetText("");
+    EmptyEdits(*this);
     for (TLabel *word : {Label7, Label8, Label9, Label10})
         word->Show();
 }

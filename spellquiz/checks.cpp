@@ -15,3 +15,10 @@ bool AllRight(std::span<const Answer> answers)
         return text == answer.small || text == answer.capital;
     });
 }
+
+void EmptyEdits(vcl::TForm &form)
+{
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (form.Components(i)->ClassIs<vcl::TEdit>())
+            static_cast<vcl::TEdit *>(form.Components(i))->SetText("");
+}

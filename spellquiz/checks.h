@@ -17,3 +17,7 @@ struct Answer
 bool AnyEmpty(std::initializer_list<const vcl::TEdit *> edits);
 // True when every box holds exactly one of its two forms.
 bool AllRight(std::span<const Answer> answers);
+
+// Empties every edit of the window in creation order, as "Заново" does. The class test is
+// exact: memos and other edit-like controls keep their text.
+void EmptyEdits(vcl::TForm &form);

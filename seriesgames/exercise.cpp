@@ -1,4 +1,4 @@
-#include "headings.h"
+#include "exercise.h"
 
 using namespace vcl;
 
@@ -31,4 +31,12 @@ TLabel *MakeTaskLine(TForm *form, const String &caption)
     label->Font().Set("MS Sans Serif", 21);
     label->SetCaption(caption);
     return label;
+}
+
+void ShowVerdict(bool right, const String &errorMessage)
+{
+    if (right)
+        MessageDlg("Без ошибок. Молодец!!! ", mtInformation, {mbOK}, 0);
+    else
+        MessageDlg(errorMessage, mtError, {mbOK}, 0);
 }
