@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rounds="${2:-20}"
 # shellcheck source=../tests/e2e/lib.sh
+export XQ="${XQ:-$build/tests/e2e/xq}"
 source "$root/tests/e2e/lib.sh"
 
 [ -x "$build/bench/bench_startup" ] || fail "no $build/bench/bench_startup: configure with -DSPEECHGAMES_BENCH=ON"
