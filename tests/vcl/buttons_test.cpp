@@ -67,6 +67,8 @@ private slots:
     {
         TApplication app;
         auto *form = app.CreateForm<TButtons>();
+        kit::Kit kit;
+        kit.Show(*form); // a window resolves its fonts when first shown
         QCOMPARE(kit::Kit::ShownText(*form, "Button1"), std::string("Готово !"));
         QCOMPARE(kit::Kit::ShownText(*form, "BitBtn1"), std::string("ОК"));
         const QFont font = form->Button1->Impl().widget->font();

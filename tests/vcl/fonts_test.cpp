@@ -78,6 +78,8 @@ private slots:
         TApplication app;
         auto *form = app.CreateForm<TBlanks>();
         form->Label1->SetCaption(text.toStdString());
+        kit::Kit kit;
+        kit.Show(*form); // a window resolves its fonts when first shown
         const int n = int(text.size());
         const QFontMetrics metrics(form->Edit1->Impl().widget->font());
         qInfo("Courier New 32 px bold: %d characters, label %d x %d px, advance %d px (%.3f "

@@ -183,7 +183,7 @@ TWinControl::~TWinControl()
 
 bool TWinControl::FontDue()
 {
-    if (Form()->LaidOut())
+    if (Form()->EverShown())
         return false;
     m_fontDue = true;
     return true;

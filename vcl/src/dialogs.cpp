@@ -67,6 +67,7 @@ int Box(QMessageBox::Icon icon, const QString &title, const String &text)
     QWidget *parent = QApplication::activeModalWidget();
     if (parent == nullptr)
         parent = QApplication::activeWindow();
+    detail::ApplyDueIcon();
     MessageBox box(icon, title, body, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);

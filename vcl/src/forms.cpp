@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vcl {
 
@@ -28,6 +29,9 @@ constexpr int kFrameSide = 4;
 constexpr int kTitleBar = 23;
 // The frame of the last window the window manager framed; the next one most likely gets the same.
 QMargins lastFrame;
+// The resource folder of the icon SetIcon named, until the windows have it.
+QString dueIcon;
+bool dueIconPosted = false;
 } // namespace
 TMouse *Mouse = &theMouse;
 
@@ -117,6 +121,8 @@ TControl *FormWindow::ControlAt(QPoint point) const
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
+    if (!dueIcon.isEmpty() && !std::exchange(dueIconPosted, true))
+        QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, ToQColor(form.Color()));
@@ -476,19 +482,23 @@ void TForm::SetVisible(bool visible)
         m_window->hide();
         return;
     }
-    // Labels measured only now, before the first paint needs them.
-    for (int i = 0; i < ComponentCount(); ++i)
+    // Fonts resolved and labels measured only now, before the first paint needs them.
+    const bool firstShowing = !m_everShown;
+    m_everShown = true;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i)); control && firstShowing)
+            control->ApplyDueFont();
         if (auto *control = dynamic_cast<TControl *>(Components(i)))
             (void)control->Width();
+    }
     // A centred window is centred on every showing, wherever it was left; a designed one
     // starts at its position and stays where it is moved.
-    if (m_position == poScreenCenter || !m_everShown)
+    if (m_position == poScreenCenter || firstShowing)
         Place();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (!m_everShown) {
-        m_everShown = true;
+    if (firstShowing) {
         // The first showing puts the focus on the first control in tab order.
         TWinControl *first = nullptr;
         for (int i = 0; i < ComponentCount(); ++i) {
@@ -568,9 +578,6 @@ void TForm::Created()
             control->RememberAnchorDistances(m_clientWidth, m_clientHeight);
     }
     m_created = true;
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto *control = dynamic_cast<TWinControl *>(Components(i)))
-            control->ApplyDueFont();
     Realign();
     if (OnCreate)
         OnCreate(this);
@@ -706,19 +713,34 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
     m_forms.push_back(std::move(form));
 }
 
+// Decoding every size of the icon costs a tenth of the start-up, and the window manager asks for
+// it only once the window is up: the windows get it after the first paint.
 bool TApplication::SetIcon(const String &name)
 {
+    const QString folder = QStringLiteral(":/icons/") + detail::ToQ(name);
+    QGuiApplication::setDesktopFileName(detail::ToQ(name));
+    if (!QDirIterator(folder, QDir::Files, QDirIterator::Subdirectories).hasNext())
+        return false;
+    dueIcon = folder;
+    dueIconPosted = false;
+    return true;
+}
+
+namespace detail {
+
+void ApplyDueIcon()
+{
+    if (dueIcon.isEmpty())
+        return;
     QIcon icon;
-    QDirIterator files(QStringLiteral(":/icons/") + detail::ToQ(name), QDir::Files,
+    QDirIterator files(std::exchange(dueIcon, QString()), QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext())
         icon.addFile(files.next());
-    QGuiApplication::setDesktopFileName(detail::ToQ(name));
-    if (icon.isNull())
-        return false;
     QApplication::setWindowIcon(icon);
-    return true;
 }
+
+} // namespace detail
 
 TForm &TApplication::MissingForm() const
 {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace vcl {
 
@@ -143,12 +144,14 @@ void PictureData::Reset(QImage newImage)
 {
     image = std::move(newImage);
     pending.clear();
+    strokes.clear();
     Touch();
 }
 
 void PictureData::Defer(const QString &path, const QByteArray &format, QSize size)
 {
     image = QImage();
+    strokes.clear();
     pending = path;
     pendingFormat = format;
     pendingSize = size;
@@ -161,7 +164,19 @@ const QImage &PictureData::Decoded() const
         image = Reader(pending, pendingFormat)->read();
         pending.clear();
     }
+    if (!strokes.empty() && !image.isNull()) {
+        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+            image = image.convertToFormat(QImage::Format_ARGB32);
+        for (const auto &stroke : std::exchange(strokes, {}))
+            stroke(image);
+    }
     return image;
+}
+
+void PictureData::Draw(std::function<void(QImage &)> stroke)
+{
+    strokes.push_back(std::move(stroke));
+    Touch();
 }
 
 void PictureData::Touch()
@@ -345,12 +360,8 @@ TCanvas::TCanvas(TPicture &picture, std::function<std::pair<int, int>()> sizeFor
 void TCanvas::EnsureBitmap()
 {
     auto &data = m_picture.Data();
-    if (!data.Decoded().isNull()) {
-        if (data.image.format() != QImage::Format_RGB32 &&
-            data.image.format() != QImage::Format_ARGB32)
-            data.image = data.image.convertToFormat(QImage::Format_ARGB32);
+    if (!data.Empty())
         return;
-    }
     const auto [w, h] = m_sizeForEmpty();
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -361,38 +372,55 @@ void TCanvas::MoveTo(int x, int y)
 {
     m_x = x;
     m_y = y;
+    m_penAfterText = nullptr;
 }
 
 void TCanvas::LineTo(int x, int y)
 {
     EnsureBitmap();
-    {
-        QPainter painter(&m_picture.Data().image);
-        painter.setPen(QPen(detail::ToQColor(m_penColor), 1));
-        painter.drawLine(m_x, m_y, x, y);
-    }
-    m_x = x;
-    m_y = y;
-    m_picture.Data().Touch();
+    const TPoint from = PenPos();
+    m_picture.Data().Draw([from, x, y, color = detail::ToQColor(m_penColor)](QImage &image) {
+        QPainter painter(&image);
+        painter.setPen(QPen(color, 1));
+        painter.drawLine(from.x, from.y, x, y);
+    });
+    MoveTo(x, y);
     m_picture.Changed();
 }
+
+namespace {
+QRect TextBox(const QFont &font, int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return {x, y, metrics.horizontalAdvance(text), metrics.height()};
+}
+} // namespace
 
 void TCanvas::TextOut(int x, int y, const String &text)
 {
     EnsureBitmap();
-    {
-        QPainter painter(&m_picture.Data().image);
-        const QFont font = detail::ToQFont(m_font);
-        const QFontMetrics metrics(font);
-        const QRect box(x, y, metrics.horizontalAdvance(detail::ToQ(text)), metrics.height());
-        painter.fillRect(box, Qt::white);
-        painter.setFont(font);
-        painter.setPen(detail::ToQColor(m_font.Color()));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, detail::ToQ(text));
-        m_x = box.right() + 1;
-    }
-    m_picture.Data().Touch();
+    const QFont font = detail::ToQFont(m_font);
+    const QString shown = detail::ToQ(text);
+    m_picture.Data().Draw(
+        [font, color = detail::ToQColor(m_font.Color()), x, y, text = shown](QImage &image) {
+            const QRect box = TextBox(font, x, y, text);
+            QPainter painter(&image);
+            painter.fillRect(box, Qt::white);
+            painter.setFont(font);
+            painter.setPen(color);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        });
+    // The pen ends after the text: measured only if it is asked for.
+    MoveTo(x, y);
+    m_penAfterText = [font, x, y, shown] {
+        return TPoint{TextBox(font, x, y, shown).right() + 1, y};
+    };
     m_picture.Changed();
+}
+
+TPoint TCanvas::PenPos() const
+{
+    return m_penAfterText ? m_penAfterText() : TPoint{m_x, m_y};
 }
 
 } // namespace vcl

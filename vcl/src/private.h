@@ -51,6 +51,10 @@ struct PictureData
     const QImage &Decoded() const;
     bool Empty() const { return pending.isEmpty() && image.isNull(); }
     QSize Size() const { return pending.isEmpty() ? image.size() : pendingSize; }
+    // What a canvas drew on the picture, drawn when the picture is first needed: a text costs
+    // a font engine, which a window not shown yet need not have.
+    mutable std::vector<std::function<void(QImage &)>> strokes;
+    void Draw(std::function<void(QImage &)> stroke);
     mutable QPixmap plain;
     mutable QPixmap keyed; // bottom-left colour made transparent
     mutable QPixmap scaled;
@@ -150,5 +154,8 @@ Hooks &TestHooks();
 
 // Applies the fixed light look to the running Qt application.
 void ApplyLook();
+
+// Gives the windows the icon TApplication::SetIcon named, if it is still due.
+void ApplyDueIcon();
 
 } // namespace vcl::detail

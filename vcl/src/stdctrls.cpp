@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace vcl {
 
@@ -204,19 +206,27 @@ Qt::Alignment ToQAlignment(TAlignment alignment)
 // Qt spaces lines by the font's line spacing, leading included and rounded up, below a
 // margin; the platform's memo spaces them by the font's height from the very top. Lines
 // that fit the box then never scroll under the wheel.
-// One line's format: its alignment, and lines one font height apart.
+// One line's format: its alignment, and lines one font height apart. The difference is
+// probed once a font, on a document of its own.
 QTextBlockFormat LineFormat(QTextEdit *edit, TAlignment alignment)
 {
-    QTextDocument probe;
-    probe.setDocumentMargin(0);
-    probe.setDefaultFont(edit->font());
-    probe.setPlainText(QStringLiteral("X"));
-    const qreal natural = probe.documentLayout()->blockBoundingRect(probe.firstBlock()).height();
-    const QFontMetricsF metrics(edit->font());
-    const qreal wanted = std::ceil(metrics.ascent() + metrics.descent());
+    static std::map<QString, qreal> extra;
+    const QFont &font = edit->font();
+    auto found = extra.find(font.key());
+    if (found == extra.end()) {
+        QTextDocument probe;
+        probe.setDocumentMargin(0);
+        probe.setDefaultFont(font);
+        probe.setPlainText(QStringLiteral("X"));
+        const qreal natural =
+            probe.documentLayout()->blockBoundingRect(probe.firstBlock()).height();
+        const QFontMetricsF metrics(font);
+        found = extra.emplace(font.key(), std::ceil(metrics.ascent() + metrics.descent()) - natural)
+                    .first;
+    }
     QTextBlockFormat format;
     format.setAlignment(ToQAlignment(alignment));
-    format.setLineHeight(wanted - natural, QTextBlockFormat::LineDistanceHeight);
+    format.setLineHeight(found->second, QTextBlockFormat::LineDistanceHeight);
     return format;
 }
 
@@ -294,14 +304,17 @@ void TMemoLines::Add(const String &line)
     edit->setProperty(kOneEmptyLine, first && line.empty());
     // The new line alone: formatting every line again would lay the whole text out anew on
     // each line added, which grows with the text (the capture window adds one a click).
-    cursor.mergeBlockFormat(LineFormat(edit, m_memo.Alignment()));
+    // Before the window is first shown, the font's arrival formats every line at once.
+    if (m_memo.Form()->EverShown())
+        cursor.mergeBlockFormat(LineFormat(edit, m_memo.Alignment()));
 }
 
 void TMemoLines::Clear()
 {
     TextEdit(m_memo)->clear();
     TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
-    FormatAll(TextEdit(m_memo), m_memo.Alignment());
+    if (m_memo.Form()->EverShown())
+        FormatAll(TextEdit(m_memo), m_memo.Alignment());
 }
 
 TMemo::TMemo(TComponent *owner)
@@ -327,7 +340,8 @@ TMemo::~TMemo() = default;
 void TMemo::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
-    FormatAll(TextEdit(*this), alignment);
+    if (Form()->EverShown())
+        FormatAll(TextEdit(*this), alignment);
 }
 
 void TMemo::SetBorderStyle(TBorderStyle style)
@@ -357,9 +371,12 @@ void TMemo::ColorChanged()
 
 void TMemo::FontChanged()
 {
+    if (FontDue())
+        return;
     QTextEdit *edit = TextEdit(*this);
     const QFont font = detail::ToQFont(Font());
-    if (edit->font() != font) {
+    // The first font given also formats the lines added before the window was shown.
+    if (edit->font() != font || !std::exchange(m_formatted, true)) {
         edit->setFont(font);
         edit->document()->setDefaultFont(font);
         FormatAll(edit, m_alignment);
@@ -400,6 +417,8 @@ void TButton::CaptionChanged()
 }
 void TButton::FontChanged()
 {
+    if (FontDue())
+        return;
     m_impl->widget->setFont(detail::ToQFont(Font()));
     QPalette palette = m_impl->widget->palette();
     palette.setColor(QPalette::ButtonText, detail::ToQColor(Font().Color()));
@@ -500,6 +519,8 @@ void TRadioGroup::CaptionChanged()
 
 void TRadioGroup::FontChanged()
 {
+    if (FontDue())
+        return;
     QGroupBox *box = GroupBox(*this);
     box->setFont(detail::ToQFont(Font()));
     for (QAbstractButton *button : Buttons(*this)->buttons())

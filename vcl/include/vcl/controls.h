@@ -193,12 +193,12 @@ public:
     void EnabledChanged() override;
 
     detail::WinImpl &Impl() const { return *m_impl; }
-    // Applies a font change put off while the form was being laid out.
+    // Applies a font change put off until the window is first shown.
     void ApplyDueFont();
 
 protected:
-    // Whether a font change is put off: while the form is being laid out, fonts change
-    // more than once and only the last one counts.
+    // Whether a font change is put off: until the window is first shown, since resolving a
+    // font costs a font engine and a layout, and a window that is never shown needs neither.
     bool FontDue();
 
     std::unique_ptr<detail::WinImpl> m_impl;

@@ -81,6 +81,8 @@ public:
     // Library internals.
     detail::FormWindow &Window() const { return *m_window; }
     bool LaidOut() const { return m_created; }
+    // Whether the window has been shown once: till then its controls' fonts wait.
+    bool EverShown() const { return m_everShown; }
     void Realign();
     void FocusMoved(TWinControl *control, bool byLeftClick);
     void InvalidateRect(const TRect &rect);

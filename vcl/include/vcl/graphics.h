@@ -130,7 +130,7 @@ public:
     TFont &Font() { return m_font; }
     TColor PenColor() const { return m_penColor; }
     void SetPenColor(TColor color) { m_penColor = color; }
-    TPoint PenPos() const { return {m_x, m_y}; }
+    TPoint PenPos() const;
 
 private:
     void EnsureBitmap();
@@ -141,6 +141,8 @@ private:
     TColor m_penColor = clBlack;
     int m_x = 0;
     int m_y = 0;
+    std::function<TPoint()>
+        m_penAfterText; // where a text drawn last leaves the pen, measured when asked
 };
 
 } // namespace vcl

@@ -108,6 +108,7 @@ private:
     TBorderStyle m_borderStyle = bsSingle;
     bool m_readOnly = false;
     bool m_wordWrap = true;
+    bool m_formatted = false; // its lines, once the window was first shown
 };
 
 // A push button; clicked by the mouse, or by Space or Enter while focused.
