@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<QWidget>> windows;
     for (int a = 1; a < argc; ++a) {
         const QStringList fields = QString::fromLocal8Bit(argv[a]).split(u',');
-        if (fields.size() != 9)
+        if (fields.size() != 10)
             return 2;
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(QStringLiteral("Окно %1").arg(a));
@@ -41,10 +41,13 @@ int main(int argc, char **argv)
             place(new QTextEdit(QStringLiteral("Строка"), window.get()));
         for (int i = 0; i < fields[7].toInt(); ++i)
             place(new QPushButton(QStringLiteral("Готово"), window.get()));
-        for (int i = 0; i < fields[8].toInt(); ++i) {
+        // The radio items shared out among the groups.
+        const int groups = fields[8].toInt();
+        const int items = fields[9].toInt();
+        for (int i = 0; i < groups; ++i) {
             auto *group = new QGroupBox(QStringLiteral("Выбор"), window.get());
             auto *layout = new QVBoxLayout(group);
-            for (int r = 0; r < 3; ++r)
+            for (int r = 0; r < items / groups + (i < items % groups ? 1 : 0); ++r)
                 layout->addWidget(new QRadioButton(QStringLiteral("Ответ"), group));
             place(group);
         }

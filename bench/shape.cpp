@@ -1,6 +1,7 @@
 // Prints the windows and controls a program creates at start, one window a line, as the
 // bare Qt program reads them:
-// width,height,labels,images,speedbuttons,edits,memos,buttons,radiogroups.
+// width,height,labels,images,speedbuttons,edits,memos,buttons,radiogroups,radioitems:
+// a radio group is a group box with a radio button for each of its items.
 
 #include "program.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
     StartProgram(app);
     for (int f = 0; f < app.FormCount(); ++f) {
         TForm *form = app.Forms(f);
-        int counts[7] = {};
+        int counts[8] = {};
         for (int i = 0; i < form->ComponentCount(); ++i) {
             TComponent *c = form->Components(i);
             if (dynamic_cast<TLabel *>(c))
@@ -33,8 +34,10 @@ int main(int argc, char **argv)
                 ++counts[4];
             else if (dynamic_cast<TButton *>(c))
                 ++counts[5];
-            else if (dynamic_cast<TRadioGroup *>(c))
+            else if (auto *group = dynamic_cast<TRadioGroup *>(c)) {
                 ++counts[6];
+                counts[7] += group->Items().Count();
+            }
         }
         std::cout << form->ClientWidth() << ',' << form->ClientHeight();
         for (int count : counts)

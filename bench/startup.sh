@@ -1,31 +1,24 @@
 #!/usr/bin/env bash
 # Start-up of each program against a bare Qt program with the same windows and controls:
 # real processes under Xvfb and openbox, started in turn, from exec to the mapped main window.
-#   bench/startup.sh [BUILD_DIR] [ROUNDS]   (a build configured with -DSPEECHGAMES_BENCH=ON)
+#   bench/startup.sh [BUILD_DIR] [ROUNDS]   (a build with the tests or -DSPEECHGAMES_BENCH=ON)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rounds="${2:-20}"
-# shellcheck source=../tests/e2e/lib.sh
 export XQ="${XQ:-$build/tests/e2e/xq}"
+# shellcheck source=../tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
+# shellcheck source=instructions.sh
+source "$root/bench/instructions.sh"
 
-[ -x "$build/bench/bench_startup" ] || fail "no $build/bench/bench_startup: configure with -DSPEECHGAMES_BENCH=ON"
-# Instructions from exec to the mapped main window, as callgrind counts them.
-instructions() {
-  local out
-  out=$(mktemp)
-  "$build/bench/bench_startup" 1 count valgrind --tool=callgrind --callgrind-out-file="$out" "$@" > /dev/null
-  awk '/^(summary|totals):/ {print $2; exit}' "$out"
-  rm -f "$out"*
-}
-
+[ -x "$build/bench/bench_startup" ] || fail "no $build/bench/bench_startup: build with the tests or -DSPEECHGAMES_BENCH=ON"
 commands=()
 counted=()
 for program in seriesgames spellquiz storygame; do
   [ -x "$build/$program" ] || continue
   mapfile -t shape < <(QT_QPA_PLATFORM=offscreen "$build/bench/bench_shape_$program" 2> /dev/null)
-  echo "$program: ${#shape[@]} windows (width,height,labels,images,speed buttons,edits,memos,buttons,radio groups): ${shape[*]}"
+  echo "$program: ${#shape[@]} windows (width,height,labels,images,speed buttons,edits,memos,buttons,radio groups,radio items): ${shape[*]}"
   commands+=("$program" "$build/$program" -- "bare-$program" "$build/bench/bench_bare" "${shape[@]}" --)
   counted+=("$program|$build/$program" "bare-$program|$build/bench/bench_bare ${shape[*]}")
 done
@@ -41,6 +34,6 @@ if command -v valgrind > /dev/null; then
   for entry in "${counted[@]}"; do
     # shellcheck disable=SC2086
     printf '%-18s %s instructions to the mapped main window\n' "${entry%%|*}" \
-      "$(instructions ${entry#*|})"
+      "$(instructions_to_map ${entry#*|})"
   done
 fi
