@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
@@ -107,12 +108,20 @@ FormWindow::FormWindow(TForm &owner)
     setFocusPolicy(Qt::NoFocus);
 }
 
+const std::vector<TGraphicControl *> &FormWindow::GraphicControls() const
+{
+    for (; m_scanned < form.ComponentCount(); ++m_scanned)
+        if (auto *control = dynamic_cast<TGraphicControl *>(form.Components(m_scanned)))
+            m_graphics.push_back(control);
+    return m_graphics;
+}
+
 TControl *FormWindow::ControlAt(QPoint point) const
 {
-    for (int i = form.ComponentCount() - 1; i >= 0; --i) {
-        auto *control = dynamic_cast<TGraphicControl *>(form.Components(i));
-        if (control != nullptr && control->Visible() &&
-            control->BoundsRect().Contains(point.x(), point.y()) &&
+    const std::vector<TGraphicControl *> &controls = GraphicControls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        TGraphicControl *control = *it;
+        if (control->Visible() && control->BoundsRect().Contains(point.x(), point.y()) &&
             control->HitTest(point.x() - control->Left(), point.y() - control->Top()))
             return control;
     }
@@ -123,18 +132,30 @@ void FormWindow::paintEvent(QPaintEvent *event)
 {
     if (!dueIcon.isEmpty() && !std::exchange(dueIconPosted, true))
         QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
+    // A caret blinking in an edit asks for the window beneath it too, but the edit paints all
+    // of its rectangle but the rounded corners (three pixels along each side of a corner).
+    QRegion dirty = event->region();
+    const QRect asked = dirty.boundingRect();
+    for (QObject *child : children())
+        if (auto *edit = qobject_cast<QLineEdit *>(child);
+            edit != nullptr && edit->isVisible() && edit->geometry().intersects(asked)) {
+            const QRect r = edit->geometry();
+            dirty -= QRegion(r.adjusted(0, 3, 0, -3)) + r.adjusted(3, 0, -3, 0) +
+                     r.adjusted(1, 1, -1, -1);
+        }
+    if (dirty.isEmpty())
+        return;
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, ToQColor(form.Color()));
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TGraphicControl *>(form.Components(i));
-        if (control == nullptr || !control->Visible())
+    painter.setClipRegion(dirty);
+    painter.fillRect(dirty.boundingRect(), ToQColor(form.Color()));
+    for (TGraphicControl *control : GraphicControls()) {
+        if (!control->Visible())
             continue;
         const QRect bounds = ToQRect(control->BoundsRect());
-        if (!bounds.intersects(dirty))
+        if (!dirty.intersects(bounds))
             continue;
         painter.save();
-        painter.setClipRect(bounds.intersected(dirty));
+        painter.setClipRegion(dirty.intersected(bounds));
         painter.translate(bounds.topLeft());
         PaintContext context(painter, *this, QRect(QPoint(0, 0), bounds.size()));
         control->Paint(context);

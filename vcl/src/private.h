@@ -99,6 +99,9 @@ public:
     std::vector<QEventLoop *> loops;
 
     TControl *ControlAt(QPoint point) const;
+    // The form's graphic controls in creation order. A form's components are only ever
+    // added, so the list grows with them.
+    const std::vector<TGraphicControl *> &GraphicControls() const;
     TControl *Hover() const { return m_hover; }
     // The control holding the mouse between a press and its release.
     TControl *Capture() const { return m_capture; }
@@ -137,6 +140,8 @@ private:
 
     TControl *m_hover = nullptr;
     TControl *m_capture = nullptr;
+    mutable std::vector<TGraphicControl *> m_graphics;
+    mutable int m_scanned = 0; // components looked at for m_graphics
 };
 
 TMouseButton ToButton(Qt::MouseButton button);
