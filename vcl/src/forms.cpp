@@ -332,7 +332,9 @@ bool FormWindow::event(QEvent *event)
     }
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_capture = nullptr;
-        m_hover = nullptr;
+        // The pointer leaves with the window: a word lit under it goes out now, not when the
+        // pointer next crosses it in a later showing.
+        SetHover(nullptr);
         if (!loops.empty())
             loops.back()->exit(0);
     }
@@ -358,6 +360,8 @@ TForm::~TForm()
     m_activeControl = nullptr;
     for (QEventLoop *loop : m_window->loops)
         loop->exit(0);
+    // The window's handlers are gone with the window class that bound them.
+    m_window->ForgetPointer();
     m_window->hide();
     m_font.SetOnChange({});
 }
