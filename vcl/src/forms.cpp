@@ -491,9 +491,10 @@ void TForm::SetVisible(bool visible)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (!m_everShown) {
+    if (!m_everShown || m_resetOnShow) {
         m_everShown = true;
-        // The first showing puts the focus on the first control in tab order.
+        // The first showing, and every one of a window reset on showing, puts the focus on
+        // the first control in tab order.
         TWinControl *first = nullptr;
         for (int i = 0; i < ComponentCount(); ++i) {
             auto *control = dynamic_cast<TWinControl *>(Components(i));
