@@ -26,6 +26,7 @@ TForm1::TForm1()
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(540, 348);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TForm1::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm1::FormMouseMove);
 

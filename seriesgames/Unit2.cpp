@@ -22,6 +22,7 @@ TForm2::TForm2()
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(536, 348);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TForm2::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm2::FormMouseMove);
 

@@ -28,6 +28,7 @@ TForm3::TForm3()
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(536, 348);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TForm3::BitBtn1Click);
 
     Label1 = MakeTitle(this, "Разбери ёлочку");

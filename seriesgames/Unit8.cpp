@@ -37,6 +37,7 @@ TForm8::TForm8()
     SetFormPosition(poScreenCenter);
     SetClientSize(536, 303);
     OnCreate = Handler(this, &TForm8::FormCreate);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TForm8::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm8::FormMouseMove);
 

@@ -30,6 +30,7 @@ TForm9::TForm9()
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(307, 235);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TForm9::FormActivate);
 
     Label1 = Make<TLabel>(this, "Label1");

@@ -15,6 +15,7 @@ TChoiceForm::TChoiceForm(const ChoiceTask &task)
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(536, 348);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TChoiceForm::FormActivate);
 
     Label2 = MakeTaskLine(this, task.subheading);

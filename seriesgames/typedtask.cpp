@@ -24,6 +24,7 @@ TTypedForm::TTypedForm(const TypedTask &task)
     SetBorderStyle(bsSingle);
     SetFormPosition(poScreenCenter);
     SetClientSize(task.clientWidth, task.clientHeight);
+    SetResetOnShow(true);
     OnActivate = Handler(this, &TTypedForm::BitBtn1Click);
 
     Label2 = MakeTaskLine(this, task.subheading);

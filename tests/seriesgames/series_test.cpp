@@ -69,6 +69,50 @@ private slots:
         QCOMPARE(app.MainForm(), app.Forms(0));
     }
 
+    // Every exercise and the score screen start each showing with the focus of their first,
+    // wherever the child left it the time before.
+    void everyShowingStartsWithTheFirstFocus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("left"); // clicked by the child in the first showing
+        QTest::addColumn<QString>("first");
+        QTest::newRow("task 1") << 2 << "BitBtn2"
+                                << "BitBtn1";
+        QTest::newRow("task 2") << 3 << "BitBtn2"
+                                << "BitBtn1";
+        QTest::newRow("task 3") << 4 << "BitBtn2"
+                                << "BitBtn1";
+        QTest::newRow("task 4") << 5 << "RadioGroup2"
+                                << "BitBtn2";
+        QTest::newRow("score") << 6 << "Memo1"
+                               << "BitBtn1";
+        QTest::newRow("task 6") << 8 << "BitBtn2"
+                                << "Edit1";
+        QTest::newRow("task 8") << 10 << "BitBtn2"
+                                << "BitBtn1";
+    }
+    void everyShowingStartsWithTheFirstFocus()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, left);
+        QFETCH(QString, first);
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = *app.Forms(index);
+        QStringList focus;
+        play::Modal(kit, form, [&](TForm &) {
+            focus << Q(kit::Kit::FocusedName(form));
+            if (left.startsWith("RadioGroup"))
+                kit.ClickItem(form, left.toStdString(), 1);
+            else
+                kit.Click(form, left.toStdString());
+            focus << Q(kit::Kit::FocusedName(form));
+        });
+        play::Modal(kit, form, [&](TForm &) { focus << Q(kit::Kit::FocusedName(form)); });
+        QCOMPARE(focus, (QStringList{first, left, first}));
+    }
+
     // Every window of a series closed with its close box: the series goes on to the
     // score screen, with the menu hidden all the while, and the count starts at 0.
     void seriesOrder_data()

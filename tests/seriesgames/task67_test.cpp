@@ -169,6 +169,22 @@ private slots:
         QCOMPARE(MistakeCount, 1);
     }
 
+    // The second run of the series: the answer typed straight away goes into the first box,
+    // though "Готово !" had the focus when the window closed the time before.
+    void typedStraightIntoTheFirstBoxAgain()
+    {
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TTypedForm &form = app.Form<TForm6>();
+        play::Modal(kit, form, [&](TForm &) { kit.Click(form, "BitBtn2"); });
+        play::Modal(kit, form, [&](TForm &) {
+            kit.Type("дерево");
+            QCOMPARE(Shown(form, "Edit1"), QString("дерево"));
+        });
+        QCOMPARE(play::Messages(kit), QStringList{Unfinished});
+    }
+
     // "Начать сначала" empties both boxes and nothing else; so does a new showing,
     // and the close box adds nothing.
     void resets()

@@ -61,8 +61,12 @@ struct AnswerWindow
     {
         const std::size_t before = kit.messages.size();
         kit.Click(*form, "Button1");
-        if (kit.messages.size() != before + 1)
-            return "<" + vcl::IntToStr(long(kit.messages.size() - before)) + " messages>";
+        if (kit.messages.size() != before + 1) {
+            // Appended, not "<" + count: GCC 12 warns wrongly of overlapping copies in that.
+            std::string count = "<";
+            count += vcl::IntToStr(long(kit.messages.size() - before));
+            return count + " messages>";
+        }
         return kit.messages.back().title == "Kavalinki"
                    ? kit.messages.back().text
                    : "<titled " + kit.messages.back().title + ">";

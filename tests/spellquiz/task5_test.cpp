@@ -217,6 +217,20 @@ private slots:
             QVERIFY(kit::Kit::Get<TLabel>(*t.form, name).Transparent());
     }
 
+    // Alt+F4 with the pointer on a word: the next showing finds the word on the gradient.
+    void aWordLitWhenTheWindowClosesGoesOut()
+    {
+        Task5 t(4);
+        const auto &word = kit::Kit::Get<TLabel>(*t.form, "Label6");
+        const int x = word.Left() + 1, y = word.Top() + 1;
+        const TColor gradient = kit::Kit::PixelAt(*t.form, x, y);
+        t.kit.MoveOver(*t.form, "Label6");
+        t.kit.CloseBox(*t.form);
+        t.kit.Show(*t.form);
+        QVERIFY(word.Transparent());
+        QCOMPARE(kit::Kit::PixelAt(*t.form, x, y), gradient);
+    }
+
     void onlyTheTopBoxFollowsTheRightEdge()
     {
         Task5 t(4);

@@ -391,11 +391,23 @@ private slots:
         QCOMPARE(dialog->activations, 2);
     }
 
+    // The focus is left on Edit2; a window reset on showing starts again on Edit3, the first
+    // in tab order, and the keys go there.
+    void firstShowingFocusesFirstInTabOrderLaterKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("resetOnShow");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("keeps its state") << false << "Edit2";
+        QTest::newRow("reset on showing") << true << "Edit3";
+    }
     void firstShowingFocusesFirstInTabOrderLaterKeepsTheFocus()
     {
+        QFETCH(bool, resetOnShow);
+        QFETCH(QString, second);
         TApplication app;
         app.CreateForm<TProbe>();
         auto *dialog = app.CreateForm<TDialog>();
+        dialog->SetResetOnShow(resetOnShow);
         kit::Kit kit;
         Log focus;
         kit.WhenShown({[&](TForm &form) {
@@ -410,9 +422,11 @@ private slots:
                        }});
         dialog->ShowModal();
         dialog->ShowModal();
-        QCOMPARE(focus, (Log{"Edit3", "Edit2"}));
-        QCOMPARE(dialog->Edit2->Text(), std::string("я"));
-        QCOMPARE(dialog->Edit3->Text(), std::string());
+        QCOMPARE(focus, (Log{"Edit3", second.toStdString()}));
+        auto &typedInto = kit::Kit::Get<TEdit>(*dialog, second.toStdString());
+        QCOMPARE(typedInto.Text(), std::string("я"));
+        for (const TEdit *edit : {dialog->Edit1, dialog->Edit2, dialog->Edit3})
+            QVERIFY(edit == &typedInto || edit->Text().empty());
     }
 
     void closedFromInsideOnActivate()

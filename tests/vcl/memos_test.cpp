@@ -33,6 +33,26 @@ public:
     TMemo *Memo1, *Memo2;
 };
 
+// A page of a story at the right edge of its window, its lines given with the layout, the
+// longest of them as long as the memo is wide.
+class TTale : public TForm
+{
+public:
+    TTale()
+    {
+        SetCaption("Сказка");
+        SetClientSize(300, 100);
+        Memo1 = Make<TMemo>(this, "Memo1");
+        Memo1->SetBounds(35, 10, 265, 69);
+        Memo1->Font().Set("Arial", 16);
+        Memo1->SetBorderStyle(bsNone);
+        for (const char *line : {"Жил-был Мишка в своем домишке. ",
+                                 "- Ты чего это по лесу ходишь, когда ", "верхнем углу поляны."})
+            Memo1->Lines().Add(line);
+    }
+    TMemo *Memo1;
+};
+
 Lines LinesOf(const TMemo &memo)
 {
     Lines lines;
@@ -156,6 +176,42 @@ private slots:
         kit.Press(kit::Key::Tab);
         QCOMPARE(kit::Kit::FocusedName(*form), std::string("Memo2"));
         QCOMPARE(LinesOf(*form->Memo1), Lines{"Дом"});
+    }
+
+    // The caret stands before the text the window was laid out with, and after a line the
+    // program adds later.
+    void caretBeforeTheTextThenAfterAnAddedLine()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTale>();
+        kit::Kit kit;
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Memo1"));
+        kit.Type("Ж");
+        form->Memo1->Lines().Add("Конец");
+        kit.Type("!");
+        const Lines lines = LinesOf(*form->Memo1);
+        QCOMPARE(lines.front(), std::string("ЖЖил-был Мишка в своем домишке. "));
+        QCOMPARE(lines.back(), std::string("Конец!"));
+    }
+
+    // Lines as long as the memo is wide stay whole, and their last letters keep a few pixels
+    // off the window's edge.
+    void fullLinesKeepClearOfTheEdge()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTale>();
+        kit::Kit kit;
+        kit.Show(*form);
+        QTextDocument *doc = TextEdit(*form->Memo1)->document();
+        doc->documentLayout()->documentSize();
+        for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        const QRect memo = vcltest::Bounds(*form->Memo1);
+        const QRect ink = vcltest::Where(vcltest::Snapshot(*form), memo,
+                                         [](QRgb p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; });
+        QVERIFY2(ink.right() <= memo.right() - 3, qPrintable(QString::number(ink.right())));
+        QVERIFY(ink.left() > memo.left());
     }
 
     void wordWrap()

@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(form->log, (Log{"Word.Enter", "Word.Leave", "Word.Enter", "Word.Leave"}));
     }
 
+    // A window hidden under the pointer (the close box, Alt+F4) ends the hover as leaving does.
+    // A window destroyed under it runs no handler of the window class already gone.
+    void hidingTheWindowLeavesTheWord()
+    {
+        int leftWhileDestroyed = 0;
+        {
+            TApplication app;
+            auto *form = app.CreateForm<TWordAndButton>();
+            kit::Kit kit;
+            kit.Show(*form);
+            kit.MoveOver(*form, "Word");
+            kit.CloseBox(*form);
+            QCOMPARE(form->log, (Log{"Word.Enter", "Word.Leave"}));
+            kit.Show(*form);
+            kit.MoveOver(*form, "Button1");
+            kit.MoveOver(*form, "Word");
+            form->Word->OnMouseLeave = [&leftWhileDestroyed](TObject *) {
+                ++leftWhileDestroyed;
+            };
+        }
+        QCOMPARE(leftWhileDestroyed, 0);
+    }
+
     // The press captures the mouse: a fast drag whose steps leave the control behind
     // keeps moving it, and the labels passed over hear nothing.
     void pressCapturesUntilRelease()

@@ -359,7 +359,9 @@ bool FormWindow::event(QEvent *event)
     }
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_capture = nullptr;
-        m_hover = nullptr;
+        // The pointer leaves with the window: a word lit under it goes out now, not when the
+        // pointer next crosses it in a later showing.
+        SetHover(nullptr);
         if (!loops.empty())
             loops.back()->exit(0);
     }
@@ -385,6 +387,8 @@ TForm::~TForm()
     m_activeControl = nullptr;
     for (QEventLoop *loop : m_window->loops)
         loop->exit(0);
+    // The window's handlers are gone with the window class that bound them.
+    m_window->ForgetPointer();
     m_window->hide();
     m_font.SetOnChange({});
 }
@@ -519,8 +523,9 @@ void TForm::SetVisible(bool visible)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (firstShowing) {
-        // The first showing puts the focus on the first control in tab order.
+    if (firstShowing || m_resetOnShow) {
+        // The first showing, and every one of a window reset on showing, puts the focus on
+        // the first control in tab order.
         TWinControl *first = nullptr;
         for (int i = 0; i < ComponentCount(); ++i) {
             auto *control = dynamic_cast<TWinControl *>(Components(i));

@@ -107,6 +107,12 @@ public:
     TControl *Capture() const { return m_capture; }
     // The pointer came onto a windowed control: the control it left hears of it.
     void PointerOnto(TWinControl &control);
+    // Drops hover and capture without telling any control (the form is going away).
+    void ForgetPointer()
+    {
+        m_hover = nullptr;
+        m_capture = nullptr;
+    }
 
     // The frame the window manager gives this window: the real one once framed, else the one
     // it gave the last framed window, else an assumed one.

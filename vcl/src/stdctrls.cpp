@@ -230,12 +230,20 @@ QTextBlockFormat LineFormat(QTextEdit *edit, TAlignment alignment)
     return format;
 }
 
+// The text stands a pixel off the memo's left side and three off its right, as on the
+// platform, so that a word ending a full line keeps clear of the window's edge. Together they
+// leave the width that lines wrap at as it was: the story's longest lines fill it exactly.
+constexpr int kLeftMargin = 1;
+constexpr int kRightMargin = 3;
+
 void FormatAll(QTextEdit *edit, TAlignment alignment)
 {
     QTextDocument *doc = edit->document();
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setTopMargin(0);
     frame.setBottomMargin(0);
+    frame.setLeftMargin(kLeftMargin);
+    frame.setRightMargin(kRightMargin);
     doc->rootFrame()->setFrameFormat(frame);
     QTextCursor cursor(doc);
     cursor.select(QTextCursor::Document);
@@ -307,6 +315,12 @@ void TMemoLines::Add(const String &line)
     // Before the window is first shown, the font's arrival formats every line at once.
     if (m_memo.Form()->EverShown())
         cursor.mergeBlockFormat(LineFormat(edit, m_memo.Alignment()));
+    // As on the platform: the lines a window is laid out with are the memo's text from the
+    // start, the caret before them; a line the program adds later leaves the caret after it.
+    if (m_memo.Form()->LaidOut())
+        edit->setTextCursor(cursor);
+    else if (edit->textCursor().position() != 0)
+        edit->moveCursor(QTextCursor::Start);
 }
 
 void TMemoLines::Clear()

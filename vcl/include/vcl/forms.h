@@ -58,6 +58,12 @@ public:
     // Painting is always buffered here; the flag is kept for the programs that set it.
     void SetDoubleBuffered(bool doubleBuffered) { m_doubleBuffered = doubleBuffered; }
 
+    // A window that sets itself up anew each time it is shown (its OnActivate resets it)
+    // starts every showing as its first: the focus on the first control in tab order. Any
+    // other window gets the focus back on the control that had it when the window hid.
+    bool ResetOnShow() const { return m_resetOnShow; }
+    void SetResetOnShow(bool reset) { m_resetOnShow = reset; }
+
     // Shows the window modally (no other window of the program takes input), runs a
     // nested message loop and returns when the window is closed by Close() or its close box.
     int ShowModal();
@@ -104,6 +110,7 @@ private:
     TFont m_font;
     bool m_doubleBuffered = false;
     bool m_everShown = false;
+    bool m_resetOnShow = false;
     bool m_created = false; // anchors apply once the layout is complete
     int m_modalDepth = 0;
     TWinControl *m_activeControl = nullptr;
