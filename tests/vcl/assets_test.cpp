@@ -4,7 +4,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -242,6 +245,53 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // The story's overlay pictures are opaque rectangles laid on the glade; a tree or a shadow
+    // running under one's edge would show cut straight off. So the glade keeps to snow and sky
+    // along each rim: the overlay's outermost pixels and the ring just outside them.
+    void gladeClearOfOverlayRims_data()
+    {
+        QTest::addColumn<QRect>("overlay"); // in glade coordinates
+        QTest::newRow("cub at home") << QRect(1, 1, 250, 193);
+        QTest::newRow("wolf") << QRect(177, 161, 250, 221);
+        QTest::newRow("squirrels") << QRect(317, 1, 250, 170);
+        QTest::newRow("railway") << QRect(273, 361, 300, 238);
+    }
+    void gladeClearOfOverlayRims()
+    {
+        QFETCH(QRect, overlay);
+        const QImage glade(QStringLiteral(ASSETS_DIR "/storygame/glade.gif"));
+        QVERIFY(!glade.isNull());
+        const auto snowOrSky = [](QRgb p) {
+            return qAlpha(p) == 0 || std::min({qRed(p), qGreen(p), qBlue(p)}) >= 200;
+        };
+        QStringList cut;
+        const auto check = [&](int x, int y) {
+            if (!glade.rect().contains(x, y) || snowOrSky(glade.pixel(x, y)))
+                return;
+            if (cut.size() < 8)
+                cut << QStringLiteral("(%1,%2) %3")
+                           .arg(x)
+                           .arg(y)
+                           .arg(QColor(glade.pixel(x, y)).name());
+            else if (cut.size() == 8)
+                cut << QStringLiteral("...");
+        };
+        const QRect inner = overlay;
+        const QRect outer = overlay.adjusted(-1, -1, 1, 1);
+        for (const QRect &ring : {inner, outer}) {
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                check(x, ring.top());
+                check(x, ring.bottom());
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                check(ring.left(), y);
+                check(ring.right(), y);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drawn under the rim: ") +
+                                           cut.join(QLatin1String(", "))));
     }
 };
 
