@@ -247,6 +247,36 @@ private slots:
         QVERIFY(checked > 0);
     }
 
+    // A drawing that stands whole on its white ground keeps a margin: a snout, a tail or a
+    // puff of smoke running off the edge reads as cut off.
+    void drawingsKeepAMargin_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name :
+             {"hedgehogs", "mice", "giraffe", "factory", "aeroplane", "beetle", "cat", "cupboard",
+              "drum", "goat", "knives", "lily", "snake", "star", "teapot"})
+            QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name));
+    }
+    void drawingsKeepAMargin()
+    {
+        QFETCH(QString, file);
+        const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
+        QVERIFY(!image.isNull());
+        const int margin = 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inRing = x < margin || y < margin || x >= image.width() - margin ||
+                                    y >= image.height() - margin;
+                if (inRing && qGray(image.pixel(x, y)) < 230) // JPEG leaves the white a little off
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1: drawn at (%2,%3), within %4 px of the edge")
+                                       .arg(file)
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(margin)));
+            }
+    }
+
     // The story's overlay pictures are opaque rectangles laid on the glade; a tree or a shadow
     // running under one's edge would show cut straight off. So the glade keeps to snow and sky
     // along each rim: the overlay's outermost pixels and the ring just outside them.
