@@ -277,6 +277,39 @@ private slots:
             }
     }
 
+    // The rebuses stand on the green gradient with their white made see-through: a letter's
+    // edge softened towards that white would leave a pale ring on the green.
+    void rebusEdgesWithoutPaleRing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("rebus1") << QStringLiteral("spellquiz/rebus1.bmp");
+        QTest::newRow("rebus2") << QStringLiteral("spellquiz/rebus2.bmp");
+        QTest::newRow("rebus3") << QStringLiteral("spellquiz/rebus3.bmp");
+    }
+    void rebusEdgesWithoutPaleRing()
+    {
+        QFETCH(QString, file);
+        const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
+        QVERIFY(!image.isNull());
+        const QRgb white = qRgb(255, 255, 255);
+        const auto seeThrough = [&](int x, int y) {
+            return image.rect().contains(x, y) && image.pixel(x, y) == white;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == white || !(seeThrough(x - 1, y) || seeThrough(x + 1, y) ||
+                                    seeThrough(x, y - 1) || seeThrough(x, y + 1)))
+                    continue;
+                // lighter than the gradient behind the letters, so it is a mix with the white
+                if (std::min({qRed(p), qGreen(p), qBlue(p)}) >= 170)
+                    QFAIL(qPrintable(QStringLiteral("%1: pale edge pixel %2 at (%3,%4)")
+                                         .arg(file, QColor(p).name())
+                                         .arg(x)
+                                         .arg(y)));
+            }
+    }
+
     // The story's overlay pictures are opaque rectangles laid on the glade; a tree or a shadow
     // running under one's edge would show cut straight off. So the glade keeps to snow and sky
     // along each rim: the overlay's outermost pixels and the ring just outside them.
