@@ -256,6 +256,8 @@ private slots:
              {"hedgehogs", "mice", "giraffe", "factory", "aeroplane", "beetle", "cat", "cupboard",
               "drum", "goat", "knives", "lily", "snake", "star", "teapot"})
             QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name));
+        for (const char *name : {"cub-home", "wolf", "squirrels"})
+            QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name));
     }
     void drawingsKeepAMargin()
     {
