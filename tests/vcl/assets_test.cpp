@@ -4,7 +4,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -242,6 +245,118 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // A drawing that stands whole on its white ground keeps a margin: a snout, a tail or a
+    // puff of smoke running off the edge reads as cut off.
+    void drawingsKeepAMargin_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name :
+             {"hedgehogs", "mice", "giraffe", "factory", "aeroplane", "beetle", "cat", "cupboard",
+              "drum", "goat", "knives", "lily", "snake", "star", "teapot"})
+            QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name));
+        for (const char *name : {"cub-home", "wolf", "squirrels"})
+            QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name));
+    }
+    void drawingsKeepAMargin()
+    {
+        QFETCH(QString, file);
+        const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
+        QVERIFY(!image.isNull());
+        const int margin = 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inRing = x < margin || y < margin || x >= image.width() - margin ||
+                                    y >= image.height() - margin;
+                if (inRing && qGray(image.pixel(x, y)) < 230) // JPEG leaves the white a little off
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1: drawn at (%2,%3), within %4 px of the edge")
+                                       .arg(file)
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(margin)));
+            }
+    }
+
+    // The rebuses stand on the green gradient with their white made see-through: a letter's
+    // edge softened towards that white would leave a pale ring on the green.
+    void rebusEdgesWithoutPaleRing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("rebus1") << QStringLiteral("spellquiz/rebus1.bmp");
+        QTest::newRow("rebus2") << QStringLiteral("spellquiz/rebus2.bmp");
+        QTest::newRow("rebus3") << QStringLiteral("spellquiz/rebus3.bmp");
+    }
+    void rebusEdgesWithoutPaleRing()
+    {
+        QFETCH(QString, file);
+        const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
+        QVERIFY(!image.isNull());
+        const QRgb white = qRgb(255, 255, 255);
+        const auto seeThrough = [&](int x, int y) {
+            return image.rect().contains(x, y) && image.pixel(x, y) == white;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == white || !(seeThrough(x - 1, y) || seeThrough(x + 1, y) ||
+                                    seeThrough(x, y - 1) || seeThrough(x, y + 1)))
+                    continue;
+                // lighter than the gradient behind the letters, so it is a mix with the white
+                if (std::min({qRed(p), qGreen(p), qBlue(p)}) >= 170)
+                    QFAIL(qPrintable(QStringLiteral("%1: pale edge pixel %2 at (%3,%4)")
+                                         .arg(file, QColor(p).name())
+                                         .arg(x)
+                                         .arg(y)));
+            }
+    }
+
+    // The story's overlay pictures are opaque rectangles laid on the glade; a tree or a shadow
+    // running under one's edge would show cut straight off. So the glade keeps to snow and sky
+    // along each rim: the overlay's outermost pixels and the ring just outside them.
+    void gladeClearOfOverlayRims_data()
+    {
+        QTest::addColumn<QRect>("overlay"); // in glade coordinates
+        QTest::newRow("cub at home") << QRect(1, 1, 250, 193);
+        QTest::newRow("wolf") << QRect(177, 161, 250, 221);
+        QTest::newRow("squirrels") << QRect(317, 1, 250, 170);
+        QTest::newRow("railway") << QRect(273, 361, 300, 238);
+    }
+    void gladeClearOfOverlayRims()
+    {
+        QFETCH(QRect, overlay);
+        const QImage glade(QStringLiteral(ASSETS_DIR "/storygame/glade.gif"));
+        QVERIFY(!glade.isNull());
+        const auto snowOrSky = [](QRgb p) {
+            return qAlpha(p) == 0 || std::min({qRed(p), qGreen(p), qBlue(p)}) >= 200;
+        };
+        QStringList cut;
+        const auto check = [&](int x, int y) {
+            if (!glade.rect().contains(x, y) || snowOrSky(glade.pixel(x, y)))
+                return;
+            if (cut.size() < 8)
+                cut << QStringLiteral("(%1,%2) %3")
+                           .arg(x)
+                           .arg(y)
+                           .arg(QColor(glade.pixel(x, y)).name());
+            else if (cut.size() == 8)
+                cut << QStringLiteral("...");
+        };
+        const QRect inner = overlay;
+        const QRect outer = overlay.adjusted(-1, -1, 1, 1);
+        for (const QRect &ring : {inner, outer}) {
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                check(x, ring.top());
+                check(x, ring.bottom());
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                check(ring.left(), y);
+                check(ring.right(), y);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drawn under the rim: ") +
+                                           cut.join(QLatin1String(", "))));
     }
 };
 
