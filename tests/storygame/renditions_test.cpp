@@ -1,0 +1,27 @@
+// The story's glade, a GIF with a transparent colour, on screens of ratio 1, 1.5 and 2.
+
+#include "program.h"
+#include "renditions.h"
+
+#include <QTest>
+
+using namespace vcl;
+
+class RenditionsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void glade()
+    {
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &game = *app.Forms(1);
+        QCOMPARE(game.Name(), String("foGame1"));
+        kit.Show(game);
+        renditions::Check(game, "image0", "glade.gif", {0, 0}, false, qRgb(255, 255, 255), false);
+    }
+};
+
+QTEST_MAIN(RenditionsTest)
+#include "renditions_test.moc"
