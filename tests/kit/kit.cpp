@@ -558,4 +558,17 @@ bool Kit::Grab(vcl::TForm &form, const std::string &path)
     return form.Window().grab().save(ToQ(path));
 }
 
+QImage Kit::GrabScreen(vcl::TForm &form, vcl::TRect rect)
+{
+    return form.Window()
+        .grab(vcl::detail::ToQRect(rect))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+double Kit::Ratio(vcl::TForm &form)
+{
+    return form.Window().devicePixelRatioF();
+}
+
 } // namespace kit

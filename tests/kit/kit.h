@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace kit {
 
 struct Message
@@ -124,6 +126,11 @@ public:
     static vcl::TColor PixelAt(vcl::TForm &form, int x, int y);
     // A screenshot of a form's client area, written as PNG.
     static bool Grab(vcl::TForm &form, const std::string &path);
+    // The screen's pixels over a client rectangle: ratio × width by ratio × height of them on
+    // a scaled screen.
+    static QImage GrabScreen(vcl::TForm &form, vcl::TRect rect);
+    // Screen pixels per window pixel (QT_SCALE_FACTOR).
+    static double Ratio(vcl::TForm &form);
 
     // Handles waiting events.
     static void Process();

@@ -1,5 +1,5 @@
 // Every stored picture of the three programs against what its window needs:
-// stored format, size and the bottom-left pixel (the transparent colour).
+// stored format, size and the bottom-left pixel (the transparent colour), and their doubles.
 
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -225,6 +226,7 @@ private slots:
                 continue;
             const QImage image(path);
             QVERIFY2(!image.isNull(), qPrintable(path));
+            const int limit = path.contains(QLatin1String("@2x.")) ? 24 : 12;
             const struct
             {
                 const char *edge;
@@ -236,7 +238,7 @@ private slots:
                          {"right", false, image.width() - 1}};
             for (const auto &e : edges) {
                 const int run = LongestDarkRun(image, e.row, e.at);
-                QVERIFY2(run <= 12,
+                QVERIFY2(run <= limit,
                          qPrintable(QStringLiteral("%1: a dark line of %2 px along the %3 edge")
                                         .arg(path)
                                         .arg(run)
@@ -357,6 +359,63 @@ private slots:
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drawn under the rim: ") +
                                            cut.join(QLatin1String(", "))));
+    }
+
+    // Every stored picture has its double beside it: the same stored format, exactly twice
+    // the size, the same bottom-left pixel, and halved it shows the same picture.
+    void everyPictureHasItsDouble()
+    {
+        QDirIterator it(QStringLiteral(ASSETS_DIR), {"*.bmp", "*.gif", "*.jpg"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int checked = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QLatin1String("@2x.")))
+                continue;
+            const qsizetype dot = path.lastIndexOf(u'.');
+            const QString doublePath = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+            const Stored single = Read(path);
+            const Stored twice = Read(doublePath);
+            QVERIFY2(single.error.isEmpty(), qPrintable(single.error));
+            QVERIFY2(twice.error.isEmpty(),
+                     qPrintable(twice.error + QStringLiteral(" (run tools/render-assets)")));
+            QCOMPARE(twice.format, single.format);
+            QCOMPARE(twice.transparent, single.transparent);
+            QCOMPARE(QSize(twice.width, twice.height), QSize(2 * single.width, 2 * single.height));
+            if (single.format != QLatin1String("jpeg"))
+                QCOMPARE(twice.corner, single.corner);
+
+            // Halved by averaging each 2 x 2 block, against the single picture.
+            const QImage one = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            const QImage two = QImage(doublePath).convertToFormat(QImage::Format_ARGB32);
+            const auto white = [](QRgb p) {
+                return qAlpha(p) == 0 ? qRgb(255, 255, 255) : p;
+            };
+            double squares = 0;
+            for (int y = 0; y < one.height(); ++y)
+                for (int x = 0; x < one.width(); ++x) {
+                    int sum[3] = {0, 0, 0};
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx) {
+                            const QRgb p = white(two.pixel(2 * x + dx, 2 * y + dy));
+                            sum[0] += qRed(p);
+                            sum[1] += qGreen(p);
+                            sum[2] += qBlue(p);
+                        }
+                    const QRgb q = white(one.pixel(x, y));
+                    const int own[3] = {qRed(q), qGreen(q), qBlue(q)};
+                    for (int c = 0; c < 3; ++c) {
+                        const double d = (sum[c] / 4.0 - own[c]) / 255.0;
+                        squares += d * d;
+                    }
+                }
+            const double rmse = std::sqrt(squares / (3.0 * one.width() * one.height()));
+            // As the render script allows; a different drawing is off by 0.4 or more.
+            QVERIFY2(rmse <= 0.08,
+                     qPrintable(QStringLiteral("%1: halved, off by %2").arg(doublePath).arg(rmse)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 };
 

@@ -52,13 +52,17 @@ void TSpeedButton::Paint(detail::PaintContext &context) const
     else if (m_hot || m_down)
         qDrawShadePanel(&painter, rect, palette, m_down, 1, nullptr);
 
-    const QPixmap &glyph = m_glyph.Data().Keyed();
+    const auto &data = m_glyph.Data();
+    const QPixmap *sharp = data.Empty() ? nullptr : data.Sharp(context.Ratio(), data.Size(), true);
+    const QPixmap &glyph = sharp != nullptr ? *sharp : data.Keyed();
     const QString caption = detail::ToQ(Caption());
     const QFont font = detail::ToQFont(Font());
     const QFontMetrics metrics(font);
     const QSize textSize =
         caption.isEmpty() ? QSize() : QSize(metrics.horizontalAdvance(caption), metrics.height());
-    const QSize glyphSize = glyph.isNull() ? QSize() : glyph.size();
+    const QSize glyphSize = glyph.isNull()     ? QSize()
+                            : sharp != nullptr ? data.Size()
+                                               : glyph.size();
     const int spacing = (glyph.isNull() || caption.isEmpty()) ? 0 : 4;
     const int shift = m_down ? 1 : 0;
 

@@ -41,7 +41,10 @@ void TImage::Paint(detail::PaintContext &context) const
     const auto &data = m_picture.Data();
     if (data.Empty())
         return;
-    if (m_stretch)
+    const QSize size = m_stretch ? context.rect.size() : data.Size();
+    if (const QPixmap *sharp = data.Sharp(context.Ratio(), size, m_transparent))
+        context.painter.drawPixmap(0, 0, *sharp);
+    else if (m_stretch)
         context.painter.drawPixmap(0, 0, data.Scaled(context.rect.size(), m_transparent));
     else
         context.painter.drawPixmap(0, 0, m_transparent ? data.Keyed() : data.Plain());
@@ -56,7 +59,11 @@ TRxGIFAnimator::TRxGIFAnimator(TComponent *owner)
 void TRxGIFAnimator::Paint(detail::PaintContext &context) const
 {
     const auto &data = m_image.Data();
-    if (!data.Empty())
+    if (data.Empty())
+        return;
+    if (const QPixmap *sharp = data.Sharp(context.Ratio(), data.Size(), false))
+        context.painter.drawPixmap(0, 0, *sharp);
+    else
         context.painter.drawPixmap(0, 0, data.Plain());
 }
 

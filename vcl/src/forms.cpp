@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +16,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,8 +33,8 @@ constexpr int kFrameSide = 4;
 constexpr int kTitleBar = 23;
 // The frame of the last window the window manager framed; the next one most likely gets the same.
 QMargins lastFrame;
-// The resource folder of the icon SetIcon named, until the windows have it.
-QString dueIcon;
+// The drawings of the icon SetIcon named, by size, until the windows have them.
+std::map<int, QString> dueIcon;
 bool dueIconPosted = false;
 } // namespace
 TMouse *Mouse = &theMouse;
@@ -130,7 +133,7 @@ TControl *FormWindow::ControlAt(QPoint point) const
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
-    if (!dueIcon.isEmpty() && !std::exchange(dueIconPosted, true))
+    if (!dueIcon.empty() && !std::exchange(dueIconPosted, true))
         QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
     // A caret blinking in an edit asks for the window beneath it too, but the edit paints all
     // of its rectangle but the rounded corners (three pixels along each side of a corner).
@@ -739,15 +742,91 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
     m_forms.push_back(std::move(form));
 }
 
+namespace {
+
+// A program's icon: one drawing a size. The window system is handed each drawing once at its
+// own pixel size, whatever the screen's ratio, and picks the one that fits its place in its
+// own pixels; Qt's own engine would hand out each size doubled on a screen scaled to 2, the
+// biggest twice and 96 px scaled down, and the 16 px drawing, made on its own pixel grid,
+// would be gone.
+class DrawnIcon : public QIconEngine
+{
+public:
+    explicit DrawnIcon(std::map<int, QString> files)
+        : m_files(std::move(files))
+    {}
+
+    // Asked for `size` device pixels at `scale`, as QIcon asks for a size it was told of.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const QSize logical = (QSizeF(size) / scale).toSize();
+        if (logical.width() == logical.height() && m_files.count(logical.width()) != 0)
+            return Drawing(logical.width());
+        return Covering(size, scale);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, Covering((QSizeF(rect.size()) * scale).toSize(), scale));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto &file : m_files)
+            sizes.append(QSize(file.first, file.first));
+        return sizes;
+    }
+    bool isNull() override { return m_files.empty(); }
+    QIconEngine *clone() const override { return new DrawnIcon(*this); }
+
+private:
+    // The smallest drawing that covers `size` device pixels, scaled down to them.
+    QPixmap Covering(QSize size, qreal scale)
+    {
+        if (m_files.empty() || size.isEmpty())
+            return {};
+        const auto it = m_files.lower_bound(std::max(size.width(), size.height()));
+        QPixmap pixmap = Drawing(it == m_files.end() ? m_files.rbegin()->first : it->first);
+        if (pixmap.size() != size)
+            pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    QPixmap Drawing(int size)
+    {
+        QPixmap &pixmap = m_loaded[size];
+        if (pixmap.isNull())
+            pixmap = QPixmap(m_files.at(size), "png");
+        return pixmap;
+    }
+
+    std::map<int, QString> m_files; // by width, from the "<w>x<h>" folder each lies in
+    std::map<int, QPixmap> m_loaded;
+};
+
+} // namespace
+
 // Decoding every size of the icon costs a tenth of the start-up, and the window manager asks for
 // it only once the window is up: the windows get it after the first paint.
 bool TApplication::SetIcon(const String &name)
 {
-    const QString folder = QStringLiteral(":/icons/") + detail::ToQ(name);
+    std::map<int, QString> files;
+    QDirIterator it(QStringLiteral(":/icons/") + detail::ToQ(name), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QStringList size = file.section(u'/', -3, -3).split(u'x');
+        if (size.size() == 2 && size[0] == size[1] && size[0].toInt() > 0)
+            files.emplace(size[0].toInt(), file);
+    }
     QGuiApplication::setDesktopFileName(detail::ToQ(name));
-    if (!QDirIterator(folder, QDir::Files, QDirIterator::Subdirectories).hasNext())
+    if (files.empty())
         return false;
-    dueIcon = folder;
+    dueIcon = std::move(files);
     dueIconPosted = false;
     return true;
 }
@@ -756,14 +835,10 @@ namespace detail {
 
 void ApplyDueIcon()
 {
-    if (dueIcon.isEmpty())
+    if (dueIcon.empty())
         return;
-    QIcon icon;
-    QDirIterator files(std::exchange(dueIcon, QString()), QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext())
-        icon.addFile(files.next());
-    QApplication::setWindowIcon(icon);
+    // QIcon owns its engine.
+    QApplication::setWindowIcon(QIcon(new DrawnIcon(std::exchange(dueIcon, {}))));
 }
 
 } // namespace detail

@@ -156,6 +156,8 @@ void PictureData::Defer(const QString &path, const QByteArray &format, QSize siz
     pendingFormat = format;
     pendingSize = size;
     Touch();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    doublePath = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 const QImage &PictureData::Decoded() const
@@ -184,6 +186,10 @@ void PictureData::Touch()
     plain = QPixmap();
     keyed = QPixmap();
     scaled = QPixmap();
+    doublePath.clear();
+    doubleImage = QImage();
+    doubleRead = false;
+    sharp = QPixmap();
 }
 
 const QPixmap &PictureData::Plain() const
@@ -193,37 +199,45 @@ const QPixmap &PictureData::Plain() const
     return plain;
 }
 
+namespace {
+
+// The picture with its bottom-left colour made transparent.
+QImage KeyedImage(const QImage &image)
+{
+    const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
+    if (image.format() == QImage::Format_Indexed8) {
+        // A palette picture: clearing the key's palette entries is enough.
+        QImage argb = image;
+        QList<QRgb> colors = argb.colorTable();
+        for (QRgb &color : colors)
+            if ((color | 0xFF000000u) == key)
+                color = 0;
+        argb.setColorTable(colors);
+        return argb;
+    }
+    // One pass straight into the format pixmaps are drawn from, not three.
+    const QImage source =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = from[x];
+            to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
+        }
+    }
+    return argb;
+}
+
+} // namespace
+
 const QPixmap &PictureData::Keyed() const
 {
-    if (keyed.isNull() && !Decoded().isNull()) {
-        const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-        QImage argb;
-        if (image.format() == QImage::Format_Indexed8) {
-            // A palette picture: clearing the key's palette entries is enough.
-            argb = image;
-            QList<QRgb> colors = argb.colorTable();
-            for (QRgb &color : colors)
-                if ((color | 0xFF000000u) == key)
-                    color = 0;
-            argb.setColorTable(colors);
-        } else {
-            // One pass straight into the format pixmaps are drawn from, not three.
-            const QImage source =
-                image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                    ? image
-                    : image.convertToFormat(QImage::Format_ARGB32);
-            argb = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < source.height(); ++y) {
-                const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-                auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
-                for (int x = 0; x < source.width(); ++x) {
-                    const QRgb p = from[x];
-                    to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
-                }
-            }
-        }
-        keyed = QPixmap::fromImage(argb);
-    }
+    if (keyed.isNull() && !Decoded().isNull())
+        keyed = QPixmap::fromImage(KeyedImage(image));
     return keyed;
 }
 
@@ -237,6 +251,36 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
         scaledKeyed = transparent;
     }
     return scaled;
+}
+
+const QPixmap *PictureData::Sharp(qreal ratio, QSize size, bool transparent) const
+{
+    if (ratio <= 1.0 || doublePath.isEmpty())
+        return nullptr;
+    if (!doubleRead) {
+        doubleRead = true;
+        doubleImage = Reader(doublePath, pendingFormat)->read();
+        // A double left over from an older drawing would show another picture.
+        if (doubleImage.size() != Size() * 2)
+            doubleImage = QImage();
+    }
+    if (doubleImage.isNull())
+        return nullptr;
+    const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    if (sharp.isNull() || sharp.size() != device || sharp.devicePixelRatio() != ratio ||
+        sharpKeyed != transparent) {
+        // Keyed before scaling, so the smoothing fades the edges into what lies behind.
+        QImage picture = transparent ? KeyedImage(doubleImage) : doubleImage;
+        // A palette picture goes through a painter to be scaled, which crashes in Qt 6.4's
+        // pool threads; a 32-bit one takes the plain smooth scaler.
+        if (picture.size() != device)
+            picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sharp = QPixmap::fromImage(picture);
+        sharp.setDevicePixelRatio(ratio);
+        sharpKeyed = transparent;
+    }
+    return &sharp;
 }
 
 } // namespace detail

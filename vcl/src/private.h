@@ -59,6 +59,13 @@ struct PictureData
     mutable QPixmap keyed; // bottom-left colour made transparent
     mutable QPixmap scaled;
     mutable bool scaledKeyed = false;
+    // The rendition drawn at twice the size, beside a loaded picture: looked for and
+    // decoded only when a screen above ratio 1 paints it, and dropped once drawn on.
+    QString doublePath;
+    mutable QImage doubleImage;
+    mutable bool doubleRead = false;
+    mutable QPixmap sharp;
+    mutable bool sharpKeyed = false;
 
     void Reset(QImage newImage);
     void Defer(const QString &path, const QByteArray &format, QSize size);
@@ -66,6 +73,9 @@ struct PictureData
     const QPixmap &Plain() const;
     const QPixmap &Keyed() const;
     const QPixmap &Scaled(QSize size, bool transparent) const;
+    // What a screen of this ratio shows of the picture drawn into a rectangle of this
+    // size, 1:1 in its pixels; null at ratio 1 and where there is no double.
+    const QPixmap *Sharp(qreal ratio, QSize size, bool transparent) const;
 };
 
 // What a graphic control draws with: the painter is translated to the control's
@@ -81,6 +91,7 @@ public:
     QPainter &painter;
     QWidget &widget;
     QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
+    qreal Ratio() const { return painter.device()->devicePixelRatioF(); }
 };
 
 // The Qt widget behind a windowed control.
