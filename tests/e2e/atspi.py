@@ -131,31 +131,63 @@ def find_all(node, role):
     return found
 
 
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i).lower() for i in range(actions.nActions)]
+
+
 def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    names = action_names(node)
     if "press" not in names:
         fail("%s '%s' offers no press action, only %r" % (node.getRoleName(), node.name, names))
-    actions.doAction(names.index("press"))
+    node.queryAction().doAction(names.index("press"))
 
 
 def press_or_toggle(node):
     """The action that marks a radio item: Qt names it toggle."""
-    actions = node.queryAction()
-    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    names = action_names(node)
     for name in ("press", "toggle"):
         if name in names:
-            actions.doAction(names.index(name))
+            node.queryAction().doAction(names.index(name))
             return
     fail("%s '%s' offers only %r" % (node.getRoleName(), node.name, names))
 
 
-def expect_box(box, text):
-    """A message box: an alert or a dialog, titled, saying the text, with one push button."""
-    if box.getRoleName() not in ("alert", "dialog"):
-        fail("box '%s' is a %s" % (box.name, box.getRoleName()))
+def box(app, title):
+    """The message box up with this title: an alert or a dialog."""
+
+    def find():
+        for child in children(app):
+            if child.getRoleName() in ("alert", "dialog") and showing(child):
+                return child
+        return None
+
+    found = poll("message box '%s'" % title, find)
+    if found.name != title:
+        fail("the box up is titled '%s', not '%s'" % (found.name, title))
+    return found
+
+
+def box_up(app):
+    return any(c.getRoleName() in ("alert", "dialog") and showing(c) for c in children(app))
+
+
+def box_gone(app):
+    def test():
+        return not any(
+            c.getRoleName() in ("alert", "dialog") and showing(c) for c in children(app)
+        )
+
+    poll("end of the message box", test)
+
+
+def expect_box(box, text, whole=True):
+    """The box says the text (or begins with it) and has one push button."""
     said = [label.name for label in find_all(box, "label") if label.name]
-    if said != [text]:
+    if len(said) != 1 or not (said[0] == text if whole else said[0].startswith(text)):
         fail("box '%s' says %r, not %r" % (box.name, said, text))
     if len(find_all(box, "push button")) != 1:
         fail("box '%s' has not one button" % box.name)

@@ -53,10 +53,10 @@ def play():
         )
     atspi.press(atspi.named(task5, "push button", "Готово !"))
 
-    box = atspi.window(app, "Information")
+    box = atspi.box(app, "Information")
     atspi.expect_box(box, "Без ошибок. Молодец!!! ")
     atspi.press(atspi.find_all(box, "push button")[0])
-    atspi.gone(app, "Information")
+    atspi.box_gone(app)
 
     task6 = atspi.window(app, "Задание 6")
     atspi.expect_controls(
@@ -91,10 +91,10 @@ def play():
     atspi.poll("the edit named by its answer", lambda: edits[0].name == "дерево")
     atspi.press(atspi.named(task6, "push button", "Готово !"))
 
-    box = atspi.window(app, "Information")
+    box = atspi.box(app, "Information")
     atspi.expect_box(box, "Без ошибок. Молодец!!! ")
     atspi.press(atspi.find_all(box, "push button")[0])
-    atspi.gone(app, "Information")
+    atspi.box_gone(app)
     atspi.window(app, "Задание 7")
     print("seriesgames: menu, Tasks 5 and 6 read and played through AT-SPI")
 

@@ -126,7 +126,7 @@ start_atspi() {
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
   # The launcher starts the accessibility bus; the registry is started on it when first asked.
-  /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+  "${ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately > /dev/null 2>&1 &
   ATSPI_PID=$!
   poll 10 atspi_running || fail "the accessibility bus did not start"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -64,12 +64,15 @@ public:
         Button1 = Make<TButton>(this, "Button1");
         Button1->SetBounds(10, 140, 100, 30);
         Button1->SetCaption("Готово !");
+        // A control that shows nothing, and so is no child of the window.
+        Player = Make<TMediaPlayer>(this, "Player");
     }
     TLabel *Title, *Blank, *Word, *Syllable, *Under;
     TSpeedButton *Glyph;
     TImage *Dragged, *Hidden;
     TEdit *Edit1;
     TButton *Button1;
+    TMediaPlayer *Player;
     std::vector<std::string> log;
 };
 
@@ -83,7 +86,7 @@ QAccessibleInterface *Child(TForm &form, const std::string &name)
     QAccessibleInterface *frame = Frame(form);
     for (int i = 0; i < form.ComponentCount(); ++i)
         if (form.Components(i)->Name() == name)
-            return frame->child(i);
+            return i < frame->childCount() ? frame->child(i) : nullptr;
     return nullptr;
 }
 

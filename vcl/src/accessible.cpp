@@ -30,12 +30,12 @@ std::vector<TControl *> ControlsOf(const TForm &form)
 {
     std::vector<TControl *> controls;
     for (int i = 0; i < form.ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(form.Components(i));
-        if (control == nullptr)
-            continue;
-        if (!control->IsGraphic() && !static_cast<TWinControl *>(control)->Impl().widget)
-            continue;
-        controls.push_back(control);
+        // A media player is a control that shows nothing.
+        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i)))
+            controls.push_back(painted);
+        else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
+                 windowed != nullptr && windowed->Impl().widget)
+            controls.push_back(windowed);
     }
     return controls;
 }
