@@ -1,5 +1,6 @@
-"""spellquiz through a screen reader's eyes: the start button, the pictures of Task 1, and
-Task 2's missing letters set through the editable text, each one moving the focus on."""
+"""spellquiz through a screen reader's eyes: the start button, the pictures of Task 1, Task 2's
+missing letters set through the editable text, each one moving the focus on, and Task 3's
+painted hint line heard as it changes."""
 
 import sys
 
@@ -37,8 +38,12 @@ def play():
     drum = atspi.named(task1, "image", "барабан")
     if atspi.action_names(drum):
         atspi.fail("a dragged picture offers an action")
+    heard = atspi.Listener("window:activate")
     atspi.press(atspi.named(task1, "push button", "OK"))
     box = atspi.box(app, "Kavalinki")
+    # The box coming up is heard, so a screen reader reads it out.
+    heard.wait("the box heard", lambda e: e[1] == "alert" and e[2] == "Kavalinki")
+    heard.close()
     atspi.expect_box(box, "Неправильно \nПравильные ответы: барабан, жук, ежи", whole=False)
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
@@ -92,8 +97,45 @@ def play():
     atspi.expect_box(box, "Все правильно, молодец")
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
-    atspi.window(app, "3")
-    print("spellquiz: start, Tasks 1 and 2 read and played through AT-SPI")
+
+    task3 = atspi.window(app, "3")
+    atspi.expect_controls(
+        task3,
+        [
+            ("image", "фон"),
+            ("label", " а) Допиши слова"),
+            ("label", "Задание 3"),
+            ("label", "МЫЛ"),
+            ("image", "брусок, которым моют руки"),
+            ("label", "ЦЫПЛЕНО"),
+            ("image", "жёлтый пушистый птенец курицы"),
+            ("label", "ЛАНДЫ"),
+            ("image", "лесной цветок с белыми колокольчиками на стебле"),
+            ("label", "БЕЛК"),
+            ("image", "рыжий зверёк с пушистым хвостом"),
+            ("label", "ДЯТЕ"),
+            ("image", "лесная птица в красной шапочке, что стучит клювом по дереву"),
+            ("label", "б) Составь из добавленных букв слово: "),
+            ("label", " , , , , "),
+            ("text", ""),
+            ("text", ""),
+            ("text", ""),
+            ("text", ""),
+            ("text", ""),
+            ("text", ""),
+            ("push button", "ОК"),
+            ("push button", "Заново"),
+        ],
+    )
+    # A letter added shows in the painted hint line, and a screen reader hears it change.
+    hint = atspi.named(task3, "label", " , , , , ")
+    heard = atspi.Listener("object:text-changed:insert")
+    atspi.set_text([c for c in atspi.children(task3) if c.getRoleName() == "text"][0], "о")
+    heard.wait("the hint line heard", lambda e: e[1] == "label" and e[2] == "о, , , , ")
+    heard.close()
+    if atspi.text_of(hint) != "о, , , , ":
+        atspi.fail("the hint line reads '%s'" % atspi.text_of(hint))
+    print("spellquiz: start, Tasks 1 to 3 read and Tasks 1 and 2 played through AT-SPI")
 
 
 atspi.main(play)
