@@ -208,6 +208,23 @@ def extents(node):
     return (box.x, box.y, box.width, box.height)
 
 
+def place_in(win, node):
+    """Where a control lies in its window: (left, top, width, height) from the window's corner,
+    in the units the window's own size is given in."""
+    wx, wy, _, _ = extents(win)
+    x, y, w, h = extents(node)
+    return (x - wx, y - wy, w, h)
+
+
+def expect_places(win, want):
+    """want: (role, name) -> (left, top, width, height) in the window, or (left, top) alone for
+    a control sized to its text."""
+    for (role, name), place in want.items():
+        got = place_in(win, named(win, role, name))[: len(place)]
+        if got != place:
+            fail("%s '%s' lies at %r in '%s', not at %r" % (role, name, got, win.name, place))
+
+
 class Listener:
     """Records the events of the given kinds: (type, source role, source name, detail)."""
 

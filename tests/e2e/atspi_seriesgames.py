@@ -19,6 +19,13 @@ def play():
             ("push button", "О ПРОГРАММЕ"),
         ],
     )
+    atspi.expect_places(
+        menu,
+        {
+            ("push button", "Игры для развития фонематического слуха"): (10, 10, 202, 202),
+            ("push button", "ВЫХОД"): (50, 230, 121, 41),
+        },
+    )
     atspi.press(atspi.named(menu, "push button", "Игры для развития связной речи"))
 
     task5 = atspi.window(app, "Задание 5")
@@ -72,7 +79,11 @@ def play():
             ("text", ""),
         ],
     )
+    # A painted label and a real edit, placed alike whatever the screen's pixel ratio.
     edits = [child for child in atspi.children(task6) if child.getRoleName() == "text"]
+    if atspi.place_in(task6, edits[0]) != (360, 110, 161, 40):
+        atspi.fail("the first edit lies at %r" % (atspi.place_in(task6, edits[0]),))
+    atspi.expect_places(task6, {("label", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"): (20, 110)})
     heard = atspi.Listener("object:state-changed:focused", "object:text-changed:insert")
     edits[1].queryComponent().grabFocus()
     heard.wait(

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a program with the accessibility bus beside Xvfb and openbox, and reads and plays it
 # through AT-SPI with a Python script (python3-pyatspi), as a screen reader would.
-# Usage: atspi_test.sh <executable> <script.py>
+# Usage: atspi_test.sh <executable> <script.py> [device pixel ratio]
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1" script="$2"
+[ -z "${3:-}" ] || export QT_SCALE_FACTOR="$3"
 start_desktop
 start_atspi
 start_program "$program"
