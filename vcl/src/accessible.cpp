@@ -12,6 +12,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vcl::detail {
@@ -91,12 +92,14 @@ public:
         : m_control(&control)
         , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
         , m_said(NameOf(control))
+        , m_written(ToQ(control.Caption()))
     {}
 
     TGraphicControl *Control() const { return m_control; }
     void Forget() { m_control = nullptr; }
-    // The name last told to clients; returns the one before.
+    // The name and the text last told to clients; each returns the one before.
     QString Say(const QString &name) { return std::exchange(m_said, name); }
+    QString Write(const QString &text) { return std::exchange(m_written, text); }
 
     bool isValid() const override { return m_control != nullptr; }
     QObject *object() const override { return nullptr; }
@@ -236,6 +239,7 @@ private:
     TGraphicControl *m_control;
     bool m_label;
     QString m_said;
+    QString m_written;
 };
 
 ControlAccessible *Existing(const TControl &control)
@@ -392,16 +396,18 @@ void AccessibleNameChanged(const TControl &control)
     ControlAccessible *iface = Existing(control);
     if (iface == nullptr)
         return;
-    const QString name = NameOf(control);
-    const QString before = iface->Say(name);
-    if (name == before)
-        return;
     if (dynamic_cast<const TLabel *>(&control) != nullptr) {
-        QAccessibleTextUpdateEvent update(iface, 0, before, name);
-        QAccessible::updateAccessibility(&update);
+        const QString text = ToQ(control.Caption());
+        if (const QString before = iface->Write(text); text != before) {
+            QAccessibleTextUpdateEvent update(iface, 0, before, text);
+            QAccessible::updateAccessibility(&update);
+        }
     }
-    QAccessibleEvent event(iface, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    const QString name = NameOf(control);
+    if (iface->Say(name) != name) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void AccessibleShownChanged(const TControl &control)
