@@ -184,13 +184,21 @@ def box_gone(app):
     poll("end of the message box", test)
 
 
-def expect_box(box, text, whole=True):
-    """The box says the text (or begins with it) and has one push button."""
-    said = [label.name for label in find_all(box, "label") if label.name]
-    if len(said) != 1 or not (said[0] == text if whole else said[0].startswith(text)):
-        fail("box '%s' says %r, not %r" % (box.name, said, text))
-    if len(find_all(box, "push button")) != 1:
-        fail("box '%s' has not one button" % box.name)
+def expect_box(box, text, whole=True, icon=False):
+    """The box's controls: its icon (an empty label where it has none), its text (or one that
+    begins with it), and its OK button in a panel of buttons."""
+    got = controls(box)
+    if len(got) == 3 and not whole and got[1][1].startswith(text):
+        got[1] = (got[1][0], text)
+    if box.getRoleName() != "alert" or got != [
+        ("image" if icon else "label", ""),
+        ("label", text),
+        ("panel", ""),
+    ]:
+        fail("box %s '%s' holds %r, not the text %r" % (box.getRoleName(), box.name, got, text))
+    buttons = controls(children(box)[2])
+    if buttons != [("push button", "OK")]:
+        fail("box '%s' has the buttons %r" % (box.name, buttons))
 
 
 def text_of(node):

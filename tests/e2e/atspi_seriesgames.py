@@ -61,7 +61,7 @@ def play():
     atspi.press(atspi.named(task5, "push button", "Готово !"))
 
     box = atspi.box(app, "Information")
-    atspi.expect_box(box, "Без ошибок. Молодец!!! ")
+    atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
 
@@ -103,7 +103,7 @@ def play():
     atspi.press(atspi.named(task6, "push button", "Готово !"))
 
     box = atspi.box(app, "Information")
-    atspi.expect_box(box, "Без ошибок. Молодец!!! ")
+    atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
     atspi.window(app, "Задание 7")
