@@ -84,6 +84,8 @@ def play():
     if atspi.place_in(task6, edits[0]) != (360, 110, 161, 40):
         atspi.fail("the first edit lies at %r" % (atspi.place_in(task6, edits[0]),))
     atspi.expect_places(task6, {("label", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"): (20, 110)})
+    if not all(edit.getState().contains(atspi.pyatspi.STATE_EDITABLE) for edit in edits):
+        atspi.fail("an answer edit does not say it is editable")
     heard = atspi.Listener("object:state-changed:focused", "object:text-changed:insert")
     edits[1].queryComponent().grabFocus()
     heard.wait(
