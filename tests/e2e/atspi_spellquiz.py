@@ -20,7 +20,7 @@ def play():
     atspi.expect_controls(
         task1,
         [
-            ("image", ""),
+            ("image", "полоса из семи клеток с номерами от 1 до 7"),
             ("image", "щётка"),
             ("image", "барабан"),
             ("image", "жук"),

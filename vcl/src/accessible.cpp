@@ -79,7 +79,12 @@ QString NameOf(const TControl &control)
     } else if (auto *gif = dynamic_cast<const TRxGIFAnimator *>(&control)) {
         picture = &const_cast<TRxGIFAnimator *>(gif)->Image().Data();
     }
-    return picture != nullptr ? PictureDescription(picture->file) : QString();
+    if (picture == nullptr)
+        return {};
+    // A picture the program draws itself is found by its window's and its own name.
+    if (picture->file.isEmpty())
+        return PictureDescription(ToQ(control.Form()->Name() + "." + control.Name()));
+    return PictureDescription(picture->file);
 }
 
 // A painted control as a client sees it.

@@ -20,7 +20,8 @@ void AccessibleEnabledChanged(const TControl &control);
 // The control is going away: so is its interface.
 void AccessibleGone(const TControl &control);
 
-// The description of an embedded picture, from the program's table ("" when it has none).
+// The description of an embedded picture by its file name, or of a picture the program draws by
+// "<form>.<control>", from the program's table ("" when it has none).
 QString PictureDescription(const QString &file);
 
 } // namespace vcl::detail
