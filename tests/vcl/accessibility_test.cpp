@@ -185,6 +185,11 @@ private slots:
         Press(Child(*form, "Glyph"));
         QTRY_COMPARE(kit.messages.size(), std::size_t(1));
         QCOMPARE(kit.messages[0].text, std::string("Нажата"));
+        // Nothing clicks a hidden control.
+        form->Syllable->Hide();
+        Press(Child(*form, "Syllable"));
+        kit::Kit::Process();
+        QCOMPARE(form->log.size(), std::size_t(2));
         // Dragging needs no action; a label nobody clicks offers none.
         QVERIFY(Child(*form, "Dragged")->actionInterface() == nullptr);
         QVERIFY(Child(*form, "Title")->actionInterface() == nullptr);

@@ -186,7 +186,9 @@ public:
         if (m_control == nullptr || name != pressAction() || !Clickable(*m_control))
             return;
         QWidget &window = m_control->Form()->Window();
-        // A click never reaches a window that a modal one blocks.
+        // A click never reaches a hidden control, nor a window that a modal one blocks.
+        if (!m_control->Visible() || !window.isVisible())
+            return;
         if (QWidget *modal = QApplication::activeModalWidget();
             modal != nullptr && modal != &window)
             return;
