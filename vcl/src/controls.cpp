@@ -1,3 +1,4 @@
+#include "accessible.h"
 #include "private.h"
 
 #include <utility>
@@ -37,6 +38,7 @@ TControl::TControl(TComponent *owner)
 TControl::~TControl()
 {
     m_font.SetOnChange({});
+    detail::AccessibleGone(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -74,6 +76,7 @@ void TControl::SetVisible(bool visible)
         return;
     m_visible = visible;
     VisibleChanged();
+    detail::AccessibleShownChanged(*this);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -82,6 +85,7 @@ void TControl::SetEnabled(bool enabled)
         return;
     m_enabled = enabled;
     EnabledChanged();
+    detail::AccessibleEnabledChanged(*this);
 }
 
 void TControl::SetColor(TColor color)
@@ -98,6 +102,7 @@ void TControl::SetCaption(const String &caption)
         return;
     m_caption = caption;
     CaptionChanged();
+    detail::AccessibleNameChanged(*this);
 }
 
 void TControl::SetAlign(TAlign align)

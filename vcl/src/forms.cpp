@@ -1,3 +1,4 @@
+#include "accessible.h"
 #include "private.h"
 
 #include <QApplication>
@@ -719,6 +720,7 @@ TApplication::TApplication(const char *programName)
         m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
+    detail::InstallAccessibility();
     Application = this;
 }
 

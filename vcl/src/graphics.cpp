@@ -362,6 +362,7 @@ bool TPicture::LoadFromResource(const String &name)
         m_data->Defer(path, format, size);
     else
         m_data->Reset(QImage());
+    m_data->file = size.isValid() ? detail::ToQ(name) : QString();
     Changed();
     return size.isValid();
 }

@@ -48,6 +48,8 @@ struct PictureData
     mutable QString pending;
     QByteArray pendingFormat;
     QSize pendingSize;
+    // The embedded file it came from, which names what it shows to a screen reader.
+    QString file;
     const QImage &Decoded() const;
     bool Empty() const { return pending.isEmpty() && image.isNull(); }
     QSize Size() const { return pending.isEmpty() ? image.size() : pendingSize; }

@@ -1,0 +1,265 @@
+"""A screen reader's view of a running program, through AT-SPI (python3-pyatspi).
+
+What the lane's accessibility tests share: find the program's windows, list their controls
+as (role, name), press by action, set text, and hear events. Every wait polls for its effect.
+"""
+
+import os
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
+
+
+class Failure(Exception):
+    pass
+
+
+def fail(message):
+    raise Failure(message)
+
+
+def poll(what, test, seconds=TIMEOUT):
+    """Calls test() until it gives something true; returns that, or fails naming `what`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            got = test()
+        except GLib.Error:
+            got = None  # an object gone while it was read: read again
+        if got:
+            return got
+        if time.monotonic() > deadline:
+            fail("no " + what)
+        pump(0.1)
+
+
+def pump(seconds):
+    """Lets the event listeners hear what came meanwhile."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def application(name):
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    return poll("application '%s' on the accessibility bus" % name, find)
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def states(node):
+    return node.getState()
+
+
+def showing(node):
+    return states(node).contains(pyatspi.STATE_SHOWING)
+
+
+def window(app, name):
+    """The showing top-level window of this name."""
+
+    def find():
+        for child in children(app):
+            if child.name == name and showing(child):
+                return child
+        return None
+
+    return poll("window '%s'" % name, find)
+
+
+def gone(app, name):
+    def test():
+        return not any(c.name == name and showing(c) for c in children(app))
+
+    poll("end of window '%s'" % name, test)
+
+
+def controls(win):
+    """(role, name) of the window's controls, in their order."""
+    return [(child.getRoleName(), child.name) for child in children(win)]
+
+
+def expect_controls(win, want):
+    got = controls(win)
+    if os.environ.get("ATSPI_SHOW"):
+        print("%s %r:" % (win.getRoleName(), win.name))
+        for control in got:
+            print("    %r," % (control,))
+        return
+    if got != want:
+        lines = ["window '%s': controls differ" % win.name]
+        for i in range(max(len(got), len(want))):
+            g = got[i] if i < len(got) else None
+            w = want[i] if i < len(want) else None
+            lines.append(("   " if g == w else "!! ") + "%r  want %r" % (g, w))
+        fail("\n".join(lines))
+
+
+def named(win, role, name):
+    """The first control of this role and name in the window."""
+
+    def find():
+        for child in children(win):
+            if child.getRoleName() == role and child.name == name:
+                return child
+        return None
+
+    return poll("%s '%s' in '%s'" % (role, name, win.name), find)
+
+
+def find_all(node, role):
+    """Every descendant of this role, depth first."""
+    found = []
+    for child in children(node):
+        if child.getRoleName() == role:
+            found.append(child)
+        found.extend(find_all(child, role))
+    return found
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i).lower() for i in range(actions.nActions)]
+
+
+def press(node):
+    names = action_names(node)
+    if "press" not in names:
+        fail("%s '%s' offers no press action, only %r" % (node.getRoleName(), node.name, names))
+    node.queryAction().doAction(names.index("press"))
+
+
+def press_or_toggle(node):
+    """The action that marks a radio item: Qt names it toggle."""
+    names = action_names(node)
+    for name in ("press", "toggle"):
+        if name in names:
+            node.queryAction().doAction(names.index(name))
+            return
+    fail("%s '%s' offers only %r" % (node.getRoleName(), node.name, names))
+
+
+def box(app, title):
+    """The message box up with this title: an alert or a dialog."""
+
+    def find():
+        for child in children(app):
+            if child.getRoleName() in ("alert", "dialog") and showing(child):
+                return child
+        return None
+
+    found = poll("message box '%s'" % title, find)
+    if found.name != title:
+        fail("the box up is titled '%s', not '%s'" % (found.name, title))
+    return found
+
+
+def box_up(app):
+    return any(c.getRoleName() in ("alert", "dialog") and showing(c) for c in children(app))
+
+
+def box_gone(app):
+    def test():
+        return not any(
+            c.getRoleName() in ("alert", "dialog") and showing(c) for c in children(app)
+        )
+
+    poll("end of the message box", test)
+
+
+def expect_box(box, text, whole=True, icon=False):
+    """The box's controls: its icon (an empty label where it has none), its text (or one that
+    begins with it), and its OK button in a panel of buttons."""
+    got = controls(box)
+    if len(got) == 3 and not whole and got[1][1].startswith(text):
+        got[1] = (got[1][0], text)
+    if box.getRoleName() != "alert" or got != [
+        ("image" if icon else "label", ""),
+        ("label", text),
+        ("panel", ""),
+    ]:
+        fail("box %s '%s' holds %r, not the text %r" % (box.getRoleName(), box.name, got, text))
+    buttons = controls(children(box)[2])
+    if buttons != [("push button", "OK")]:
+        fail("box '%s' has the buttons %r" % (box.name, buttons))
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(node, value):
+    node.queryEditableText().setTextContents(value)
+    poll("text '%s' in %s" % (value, node.getRoleName()), lambda: text_of(node) == value)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def place_in(win, node):
+    """Where a control lies in its window: (left, top, width, height) from the window's corner,
+    in the units the window's own size is given in."""
+    wx, wy, _, _ = extents(win)
+    x, y, w, h = extents(node)
+    return (x - wx, y - wy, w, h)
+
+
+def expect_places(win, want):
+    """want: (role, name) -> (left, top, width, height) in the window, or (left, top) alone for
+    a control sized to its text."""
+    for (role, name), place in want.items():
+        got = place_in(win, named(win, role, name))[: len(place)]
+        if got != place:
+            fail("%s '%s' lies at %r in '%s', not at %r" % (role, name, got, win.name, place))
+
+
+class Listener:
+    """Records the events of the given kinds: (type, source role, source name, detail)."""
+
+    def __init__(self, *kinds):
+        self.heard = []
+        self.kinds = kinds
+        pyatspi.Registry.registerEventListener(self._hear, *kinds)
+
+    def _hear(self, event):
+        try:
+            self.heard.append(
+                (event.type, event.source.getRoleName(), event.source.name, event.detail1)
+            )
+        except GLib.Error:
+            pass
+
+    def wait(self, what, test):
+        return poll(what, lambda: [e for e in self.heard if test(e)])
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.kinds)
+
+
+def main(run):
+    """Runs a test function, turning a failure into a message and exit status 1."""
+    try:
+        run()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,115 @@
+"""seriesgames through a screen reader's eyes: the menu, the second series' choice task played
+by marking radio items, its box, and the charades typed through the editable text."""
+
+import sys
+
+import atspi
+
+
+def play():
+    app = atspi.application(sys.argv[1])
+
+    menu = atspi.window(app, "Главное меню")
+    atspi.expect_controls(
+        menu,
+        [
+            ("push button", "Игры для развития фонематического слуха"),
+            ("push button", "Игры для развития связной речи"),
+            ("push button", "ВЫХОД"),
+            ("push button", "О ПРОГРАММЕ"),
+        ],
+    )
+    atspi.expect_places(
+        menu,
+        {
+            ("push button", "Игры для развития фонематического слуха"): (10, 10, 202, 202),
+            ("push button", "ВЫХОД"): (50, 230, 121, 41),
+        },
+    )
+    atspi.press(atspi.named(menu, "push button", "Игры для развития связной речи"))
+
+    task5 = atspi.window(app, "Задание 5")
+    atspi.expect_controls(
+        task5,
+        [
+            ("label", "Подбери каждому слову его пару"),
+            ("label", "Слово заблудилось"),
+            ("push button", "Готово !"),
+            ("text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА"),
+            ("text", "а) НЕПОСЛУШНЫЙ\nб) ОЗОРНАЯ\nв) ВЫНОСЛИВЫЙ"),
+            ("panel", "   1    "),
+            ("panel", "   2    "),
+            ("panel", "   3    "),
+        ],
+    )
+    groups = [child for child in atspi.children(task5) if child.getRoleName() == "panel"]
+    for group in groups:
+        items = [(c.getRoleName(), c.name) for c in atspi.children(group)]
+        if items != [("radio button", "a)"), ("radio button", "б)"), ("radio button", "в)")]:
+            atspi.fail("group '%s' holds %r" % (group.name, items))
+    memo = atspi.named(task5, "text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА")
+    if memo.getState().contains(atspi.pyatspi.STATE_EDITABLE):
+        atspi.fail("the read-only memo says it is editable")
+    # ЛЫЖНИК ВЫНОСЛИВЫЙ, УЧЕНИК НЕПОСЛУШНЫЙ, ДЕВОЧКА ОЗОРНАЯ.
+    for group, item in zip(groups, [2, 0, 1]):
+        radio = atspi.children(group)[item]
+        atspi.press_or_toggle(radio)
+        atspi.poll(
+            "item %d of group '%s' marked" % (item, group.name),
+            lambda: radio.getState().contains(atspi.pyatspi.STATE_CHECKED),
+        )
+    atspi.press(atspi.named(task5, "push button", "Готово !"))
+
+    box = atspi.box(app, "Information")
+    atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
+    atspi.press(atspi.find_all(box, "push button")[0])
+    atspi.box_gone(app)
+
+    task6 = atspi.window(app, "Задание 6")
+    atspi.expect_controls(
+        task6,
+        [
+            ("label", "Из первых слогов данных слов составь слово"),
+            ("label", "Шарады"),
+            ("label", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"),
+            ("label", "БАНАН, РАБОТА, БАНКА"),
+            ("push button", "Начать сначала"),
+            ("push button", "Готово !"),
+            ("text", ""),
+            ("text", ""),
+        ],
+    )
+    # A painted label and a real edit, placed alike whatever the screen's pixel ratio.
+    edits = [child for child in atspi.children(task6) if child.getRoleName() == "text"]
+    if atspi.place_in(task6, edits[0]) != (360, 110, 161, 40):
+        atspi.fail("the first edit lies at %r" % (atspi.place_in(task6, edits[0]),))
+    atspi.expect_places(task6, {("label", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"): (20, 110)})
+    if not all(edit.getState().contains(atspi.pyatspi.STATE_EDITABLE) for edit in edits):
+        atspi.fail("an answer edit does not say it is editable")
+    heard = atspi.Listener("object:state-changed:focused", "object:text-changed:insert")
+    edits[1].queryComponent().grabFocus()
+    heard.wait(
+        "focus heard on the second edit",
+        lambda e: e[0] == "object:state-changed:focused" and e[1] == "text" and e[3] == 1,
+    )
+    if not edits[1].getState().contains(atspi.pyatspi.STATE_FOCUSED):
+        atspi.fail("the second edit does not say it is focused")
+    atspi.set_text(edits[0], "дерево")
+    atspi.set_text(edits[1], "БАРАБАН")
+    heard.wait(
+        "text change heard",
+        lambda e: e[0] == "object:text-changed:insert" and e[1] == "text",
+    )
+    heard.close()
+    atspi.poll("the edit named by its answer", lambda: edits[0].name == "дерево")
+    atspi.press(atspi.named(task6, "push button", "Готово !"))
+
+    box = atspi.box(app, "Information")
+    atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
+    atspi.press(atspi.find_all(box, "push button")[0])
+    atspi.box_gone(app)
+    atspi.window(app, "Задание 7")
+    print("seriesgames: menu, Tasks 5 and 6 read and played through AT-SPI")
+
+
+atspi.main(play)

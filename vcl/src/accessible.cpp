@@ -1,0 +1,456 @@
+#include "accessible.h"
+
+#include "private.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vcl::detail {
+
+namespace {
+
+// The interfaces of the painted controls, made when a client first asks for one and
+// handed to Qt's registry, which owns them; each goes with its control.
+std::unordered_map<const TControl *, QAccessible::Id> &Registered()
+{
+    static std::unordered_map<const TControl *, QAccessible::Id> ids;
+    return ids;
+}
+
+std::vector<TControl *> ControlsOf(const TForm &form)
+{
+    std::vector<TControl *> controls;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        // A media player is a control that shows nothing.
+        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i)))
+            controls.push_back(painted);
+        else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
+                 windowed != nullptr && windowed->Impl().widget)
+            controls.push_back(windowed);
+    }
+    return controls;
+}
+
+bool Clickable(const TControl &control)
+{
+    // A press that starts a drag needs its release: such a control is dragged, not clicked.
+    return bool(control.OnClick) || (control.OnMouseDown && !control.OnMouseUp);
+}
+
+// What a left click on the control runs, in the order a click runs it.
+void Click(TControl *control)
+{
+    const auto alive = [control] {
+        return Registered().count(control) != 0;
+    };
+    const int x = control->Width() / 2;
+    const int y = control->Height() / 2;
+    if (control->OnMouseDown)
+        control->OnMouseDown(control, mbLeft, ssLeft, x, y);
+    if (alive() && control->Visible() && control->OnClick)
+        control->OnClick(control);
+    if (alive() && control->OnMouseUp)
+        control->OnMouseUp(control, mbLeft, 0, x, y);
+}
+
+QString NameOf(const TControl &control)
+{
+    const PictureData *picture = nullptr;
+    if (auto *label = dynamic_cast<const TLabel *>(&control)) {
+        const QString caption = ToQ(label->Caption());
+        return caption.trimmed().isEmpty() ? QString() : caption;
+    }
+    if (auto *button = dynamic_cast<const TSpeedButton *>(&control)) {
+        if (!button->Caption().empty())
+            return ToQ(button->Caption());
+        picture = &const_cast<TSpeedButton *>(button)->Glyph().Data();
+    } else if (auto *image = dynamic_cast<const TImage *>(&control)) {
+        picture = &image->Picture().Data();
+    } else if (auto *gif = dynamic_cast<const TRxGIFAnimator *>(&control)) {
+        picture = &const_cast<TRxGIFAnimator *>(gif)->Image().Data();
+    }
+    if (picture == nullptr)
+        return {};
+    // A picture the program draws itself is found by its window's and its own name.
+    if (picture->file.isEmpty())
+        return PictureDescription(ToQ(control.Form()->Name() + "." + control.Name()));
+    return PictureDescription(picture->file);
+}
+
+// A painted control as a client sees it.
+class ControlAccessible final : public QAccessibleInterface,
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface
+{
+public:
+    explicit ControlAccessible(TGraphicControl &control)
+        : m_control(&control)
+        , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
+        , m_said(NameOf(control))
+        , m_written(ToQ(control.Caption()))
+    {}
+
+    TGraphicControl *Control() const { return m_control; }
+    void Forget() { m_control = nullptr; }
+    // The name and the text last told to clients; each returns the one before.
+    QString Say(const QString &name) { return std::exchange(m_said, name); }
+    QString Write(const QString &text) { return std::exchange(m_written, text); }
+
+    bool isValid() const override { return m_control != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_control != nullptr ? m_control->Form()->Window().windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return m_control != nullptr
+                   ? QAccessible::queryAccessibleInterface(&m_control->Form()->Window())
+                   : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (m_control == nullptr || t != QAccessible::Name)
+            return {};
+        return NameOf(*m_control);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (m_control == nullptr)
+            return {};
+        const QWidget &window = m_control->Form()->Window();
+        return {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
+                QSize(m_control->Width(), m_control->Height())};
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (m_label)
+            return QAccessible::StaticText;
+        if (dynamic_cast<const TSpeedButton *>(m_control) != nullptr)
+            return QAccessible::PushButton;
+        return QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (m_control == nullptr) {
+            state.invalid = true;
+            return state;
+        }
+        const bool shown = m_control->Visible() && m_control->Form()->Window().isVisible();
+        state.invisible = !shown;
+        state.offscreen = !shown;
+        state.disabled = !m_control->Enabled();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (m_control == nullptr)
+            return nullptr;
+        if (type == QAccessible::ActionInterface && Clickable(*m_control))
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::TextInterface && m_label)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return nullptr;
+    }
+
+    // ---- the press action
+    QStringList actionNames() const override
+    {
+        if (m_control == nullptr || !Clickable(*m_control))
+            return {};
+        return {pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (m_control == nullptr || name != pressAction() || !Clickable(*m_control))
+            return;
+        QWidget &window = m_control->Form()->Window();
+        // A click never reaches a hidden control, nor a window that a modal one blocks.
+        if (!m_control->Visible() || !window.isVisible())
+            return;
+        if (QWidget *modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != &window)
+            return;
+        // Later, from the event loop: the handler may open a modal box, and the client that
+        // asked waits for its answer meanwhile.
+        TGraphicControl *control = m_control;
+        QTimer::singleShot(0, &window, [control] {
+            if (Registered().count(control) != 0)
+                Click(control);
+        });
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // ---- a label's text
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return Caption().mid(start, std::max(end - start, 0));
+    }
+    int characterCount() const override { return int(Caption().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString caption = Caption();
+        if (offset < 0 || offset >= caption.size())
+            return {};
+        const QFontMetrics &metrics = Metrics(m_control->Font());
+        const QRect whole = rect();
+        return {whole.left() + metrics.horizontalAdvance(caption.left(offset)), whole.top(),
+                metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()};
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString Caption() const { return m_control != nullptr ? ToQ(m_control->Caption()) : QString(); }
+
+    TGraphicControl *m_control;
+    bool m_label;
+    QString m_said;
+    QString m_written;
+};
+
+ControlAccessible *Existing(const TControl &control)
+{
+    const auto found = Registered().find(&control);
+    if (found == Registered().end())
+        return nullptr;
+    return static_cast<ControlAccessible *>(QAccessible::accessibleInterface(found->second));
+}
+
+// An edit or a memo is named by its text, kept as the text changes.
+void NameByText(QWidget *widget)
+{
+    if (widget == nullptr || widget->property("vclNamed").toBool())
+        return;
+    widget->setProperty("vclNamed", true);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setAccessibleName(edit->text());
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [edit](const QString &text) { edit->setAccessibleName(text); });
+    } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
+        memo->setAccessibleName(memo->toPlainText());
+        QObject::connect(memo, &QTextEdit::textChanged, memo,
+                         [memo] { memo->setAccessibleName(memo->toPlainText()); });
+    }
+}
+
+QAccessibleInterface *InterfaceOf(TControl *control)
+{
+    if (!control->IsGraphic()) {
+        QWidget *widget = static_cast<TWinControl *>(control)->Impl().widget;
+        NameByText(widget);
+        return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    if (ControlAccessible *known = Existing(*control))
+        return known;
+    auto *made = new ControlAccessible(static_cast<TGraphicControl &>(*control));
+    Registered()[control] = QAccessible::registerAccessibleInterface(made);
+    return made;
+}
+
+// A form's window: a frame named by its caption, whose children are its controls in
+// creation order, painted and windowed alike.
+class FormAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(FormWindow &window)
+        : QAccessibleWidget(&window, QAccessible::Window)
+    {
+        // Named once the registry holds this interface: a name set now would ask for it again.
+        QTimer::singleShot(0, &window, [&window] {
+            for (TControl *control : ControlsOf(window.form))
+                if (!control->IsGraphic())
+                    NameByText(static_cast<TWinControl *>(control)->Impl().widget);
+        });
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return ToQ(Form().Caption());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return int(ControlsOf(Form()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<TControl *> controls = ControlsOf(Form());
+        if (index < 0 || index >= int(controls.size()))
+            return nullptr;
+        return InterfaceOf(controls[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        const auto *painted = dynamic_cast<const ControlAccessible *>(child);
+        const std::vector<TControl *> controls = ControlsOf(Form());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            TControl *control = controls[i];
+            if (painted != nullptr
+                    ? painted->Control() == control
+                    : !control->IsGraphic() &&
+                          static_cast<TWinControl *>(control)->Impl().widget == child->object())
+                return int(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        auto &window = static_cast<FormWindow &>(*widget());
+        const QPoint local = window.mapFromGlobal(QPoint(x, y));
+        const std::vector<TControl *> controls = ControlsOf(Form());
+        // Windowed controls lie above the painted ones, later ones on top.
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            if ((*it)->IsGraphic())
+                continue;
+            QWidget *w = static_cast<TWinControl *>(*it)->Impl().widget;
+            if (w->isVisible() && w->geometry().contains(local))
+                return InterfaceOf(*it);
+        }
+        if (TControl *painted = window.ControlAt(local))
+            return InterfaceOf(painted);
+        return nullptr;
+    }
+
+private:
+    TForm &Form() const { return static_cast<FormWindow *>(widget())->form; }
+};
+
+QAccessibleInterface *Factory(const QString &, QObject *object)
+{
+    if (auto *window = dynamic_cast<FormWindow *>(object))
+        return new FormAccessible(*window);
+    return nullptr;
+}
+
+std::map<QString, QString> LoadDescriptions()
+{
+    std::map<QString, QString> table;
+    QFile file(QStringLiteral(":/vcl/descriptions.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return table;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype gap = line.indexOf(QLatin1Char(' '));
+        if (gap > 0)
+            table[line.left(gap)] = line.mid(gap + 1).trimmed();
+    }
+    return table;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(Factory);
+}
+
+QString PictureDescription(const QString &file)
+{
+    static const std::map<QString, QString> table = LoadDescriptions();
+    const auto found = table.find(file);
+    return found != table.end() ? found->second : QString();
+}
+
+void AccessibleNameChanged(const TControl &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    ControlAccessible *iface = Existing(control);
+    if (iface == nullptr)
+        return;
+    if (dynamic_cast<const TLabel *>(&control) != nullptr) {
+        const QString text = ToQ(control.Caption());
+        if (const QString before = iface->Write(text); text != before) {
+            QAccessibleTextUpdateEvent update(iface, 0, before, text);
+            QAccessible::updateAccessibility(&update);
+        }
+    }
+    const QString name = NameOf(control);
+    if (iface->Say(name) != name) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AccessibleShownChanged(const TControl &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (ControlAccessible *iface = Existing(control)) {
+        QAccessibleEvent event(iface, control.Visible() ? QAccessible::ObjectShow
+                                                        : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AccessibleEnabledChanged(const TControl &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (ControlAccessible *iface = Existing(control)) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(iface, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AccessibleGone(const TControl &control)
+{
+    const auto found = Registered().find(&control);
+    if (found == Registered().end())
+        return;
+    const QAccessible::Id id = found->second;
+    Registered().erase(found);
+    if (auto *iface = static_cast<ControlAccessible *>(QAccessible::accessibleInterface(id))) {
+        iface->Forget();
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+} // namespace vcl::detail

@@ -1,0 +1,27 @@
+#pragma once
+
+// What assistive technology (a screen reader, switch access) reads of the windows. Qt serves
+// the real widgets itself; the controls a form paints get interfaces of their own. None of it
+// is built until a client asks, and every call here returns at once while none is there.
+
+#include <vcl/vcl.h>
+
+class QString;
+
+namespace vcl::detail {
+
+// Makes the form windows and their painted controls known to Qt's accessibility.
+void InstallAccessibility();
+
+// A painted control changed what a client shows of it.
+void AccessibleNameChanged(const TControl &control);
+void AccessibleShownChanged(const TControl &control);
+void AccessibleEnabledChanged(const TControl &control);
+// The control is going away: so is its interface.
+void AccessibleGone(const TControl &control);
+
+// The description of an embedded picture by its file name, or of a picture the program draws by
+// "<form>.<control>", from the program's table ("" when it has none).
+QString PictureDescription(const QString &file);
+
+} // namespace vcl::detail
