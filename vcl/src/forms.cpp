@@ -392,21 +392,21 @@ void TForm::SetPosition(int left, int top)
 
 void TForm::Place(int tries)
 {
-    QPoint corner(m_left, m_top);
-    if (m_position == poScreenCenter) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return;
-        const QRect area = screen->availableGeometry();
-        const QMargins frame = m_window->Frame();
-        const QSize outer = m_window->size().grownBy(frame);
-        // On a screen too small for the window the frame's corner, and so the close box, stays
-        // on the screen.
-        corner = QPoint(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
-                        std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
-    } else if (!m_hasPosition) {
+    if (m_position != poScreenCenter && !m_hasPosition)
         return;
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = m_window->size().grownBy(m_window->Frame());
+    QPoint corner(m_left, m_top);
+    if (m_position == poScreenCenter)
+        corner = area.topLeft() +
+                 QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    // A window that would run off the screen is moved just enough to fit; on a screen too
+    // small for it, the frame's corner, and so the title bar, stays on the screen.
+    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
+    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
     m_window->PlaceFrameAt(corner, tries);
 }
 
