@@ -28,7 +28,7 @@ drag() {
 box_still() {
   local id="$1" out="$2"
   [ -s "$out" ] && cp "$out" "$out.last"
-  import -window "$id" "$out" 2> /dev/null || return 1
+  grab -window "$id" "$out" 2> /dev/null || return 1
   [ -s "$out.last" ] && [ "$(convert "$out" -format '%k' info:)" -gt 2 ] &&
     [ "$(compare -metric AE "$out" "$out.last" null: 2>&1)" = "0" ]
 }
