@@ -33,6 +33,16 @@ TMouse *Mouse = &theMouse;
 
 namespace detail {
 
+QWidget *BlockedWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
+    return main != nullptr && main->Visible() ? &main->Window() : nullptr;
+}
+
 TMouseButton ToButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -484,6 +494,14 @@ void TForm::SetVisible(bool visible)
     // starts at its position and stays where it is moved.
     if (m_position == poScreenCenter || !m_everShown)
         Place();
+    // A modal window is transient for the window it blocks, so that window managers keep it
+    // above that window and raise it along; made after the placing, as a shown window is.
+    QWidget *blocked = Modal() ? detail::BlockedWindow() : nullptr;
+    if (blocked != nullptr || m_window->windowHandle() != nullptr) {
+        m_window->winId();
+        m_window->windowHandle()->setTransientParent(blocked != nullptr ? blocked->windowHandle()
+                                                                        : nullptr);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -523,6 +541,9 @@ int TForm::ShowModal()
         std::vector<QEventLoop *> &loops;
         ~Loop() { loops.pop_back(); }
     };
+    // Qt tells the window manager whom a window is transient for only for a dialog's type.
+    if (m_window->windowType() != Qt::Dialog)
+        m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     m_window->setWindowModality(Qt::ApplicationModal);
     ++m_modalDepth;
     const Modality modality{*this};

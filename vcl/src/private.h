@@ -135,6 +135,10 @@ private:
     TControl *m_capture = nullptr;
 };
 
+// The window that a modal window opening now blocks, which it is kept above: the active modal
+// window, else the active window, else the main window while it shows.
+QWidget *BlockedWindow();
+
 TMouseButton ToButton(Qt::MouseButton button);
 TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
