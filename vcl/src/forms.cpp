@@ -179,18 +179,38 @@ void FormWindow::Press(QMouseEvent *event)
     const TShiftState shift =
         ToShift(event->modifiers(), event->buttons()) |
         (event->type() == QEvent::MouseButtonDblClick ? TShiftState(ssDouble) : TShiftState(0));
+    // The button holding the capture cannot go down again before it came up.
+    if (m_capture != nullptr && event->button() == m_captureButton)
+        EndLostCapture(event);
     TControl *control = m_capture != nullptr ? m_capture : ControlAt(p);
     if (control == nullptr) {
         if (form.OnMouseDown)
             form.OnMouseDown(&form, button, shift, p.x(), p.y());
         return;
     }
+    if (m_capture == nullptr)
+        m_captureButton = event->button();
     m_capture = control;
     if (auto *speed = dynamic_cast<TSpeedButton *>(control); speed != nullptr && button == mbLeft)
         speed->SetDown(true);
     if (control->OnMouseDown)
         control->OnMouseDown(control, button, shift, p.x() - control->Left(),
                              p.y() - control->Top());
+}
+
+// A release that never came here (the pointer back from outside the window, the release lost
+// on the way) ends the capture as the release would have: the control hears it, with no click.
+void FormWindow::EndLostCapture(QMouseEvent *event)
+{
+    TControl *control = m_capture;
+    m_capture = nullptr;
+    if (auto *speed = dynamic_cast<TSpeedButton *>(control))
+        speed->SetDown(false);
+    const QPoint p = event->position().toPoint();
+    if (control->OnMouseUp)
+        control->OnMouseUp(control, ToButton(m_captureButton),
+                           ToShift(event->modifiers(), event->buttons() & ~m_captureButton),
+                           p.x() - control->Left(), p.y() - control->Top());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)
@@ -208,6 +228,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
+    if (m_capture != nullptr && !(event->buttons() & m_captureButton))
+        EndLostCapture(event);
     if (m_capture != nullptr) {
         TControl *control = m_capture;
         if (auto *speed = dynamic_cast<TSpeedButton *>(control))
@@ -235,6 +257,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     TControl *control = m_capture;
     if (event->buttons() == Qt::NoButton)
         m_capture = nullptr;
+    else if (const int held = event->buttons().toInt(); !(held & m_captureButton))
+        m_captureButton = Qt::MouseButton(held & -held); // another button still down holds it
     if (control == nullptr) {
         // As on a control: the click first, then the release.
         if (button == mbLeft && form.OnClick)

@@ -123,6 +123,7 @@ protected:
 private:
     void SetHover(TControl *control);
     void Press(QMouseEvent *event);
+    void EndLostCapture(QMouseEvent *event);
 
     bool Framed() const;
 
@@ -133,6 +134,7 @@ private:
 
     TControl *m_hover = nullptr;
     TControl *m_capture = nullptr;
+    Qt::MouseButton m_captureButton = Qt::NoButton; // a button holding the capture
 };
 
 // The window that a modal window opening now blocks, which it is kept above: the active modal
