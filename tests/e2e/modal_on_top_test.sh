@@ -12,8 +12,11 @@ spellquiz="$1" storygame="$2"
 wm_caught_up() {
   local want=$(($(xdotool get_num_desktops) % 4 + 1))
   xdotool set_num_desktops "$want"
-  poll "$E2E_TIMEOUT" eval '[ "$(xdotool get_num_desktops)" = "$want" ]' ||
-    fail "the window manager does not answer"
+  poll "$E2E_TIMEOUT" desktops_are "$want" || fail "the window manager does not answer"
+}
+
+desktops_are() {
+  [ "$(xdotool get_num_desktops)" = "$1" ]
 }
 
 # The stacking position of a window, counted from the bottom.
@@ -42,7 +45,11 @@ expect_stacked() {
 raise_blocked() {
   local main="$1" visible_y="$2"
   shift 2
-  [ -z "$visible_y" ] || { xdotool mousemove --window "$main" 60 "$visible_y" click 1; wm_caught_up; expect_stacked "$main" "$@"; }
+  if [ -n "$visible_y" ]; then
+    xdotool mousemove --window "$main" 60 "$visible_y" click 1
+    wm_caught_up
+    expect_stacked "$main" "$@"
+  fi
   xdotool windowactivate "$main"
   wm_caught_up
   expect_stacked "$main" "$@"
