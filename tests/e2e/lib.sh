@@ -32,14 +32,31 @@ fail() {
 }
 
 # Polls a command every 0.1 s until it succeeds or the timeout passes; returns its status.
+# A program that has ended fails the step at once: nothing it was to show can come any more.
 poll() {
   local seconds="$1"
   shift
   local deadline=$((SECONDS + seconds))
   until "$@"; do
+    expect_running
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
+}
+
+expect_running() {
+  [ -z "${PROGRAM_PID:-}" ] || program_running || fail "the program has ended"
+}
+
+# How the program ended: its exit status, or the signal that ended it.
+describe_end() {
+  local status=0
+  wait "$PROGRAM_PID" 2> /dev/null || status=$?
+  if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
+    echo "the program was ended by signal $((status - 128)) (SIG$(kill -l $((status - 128))))"
+  else
+    echo "the program has ended with status $status"
+  fi
 }
 
 # What a failure leaves behind: the windows on the screen and a screenshot of it.
@@ -54,15 +71,16 @@ report_failure() {
   echo "All named windows, mapped or not:" >&2
   "$XQ" tree 2> /dev/null | head -n 30 >&2 || true
   [ -z "${WM_PID:-}" ] || kill -0 "$WM_PID" 2> /dev/null || echo "openbox has ended" >&2
-  [ -z "${PROGRAM_PID:-}" ] || program_running || echo "the program has ended" >&2
+  [ -z "${PROGRAM_PID:-}" ] || program_running || describe_end >&2
   mkdir -p "$dir"
-  if import -window root "$dir/$name-failure.png" 2> /dev/null; then
+  if grab -window root "$dir/$name-failure.png" 2> /dev/null; then
     echo "Screenshot: $dir/$name-failure.png" >&2
   fi
 }
 
+# The program's output: on a failure always, else when there is any.
 show_program_log() {
-  [ -s "$E2E_PROGRAM_LOG" ] || return 0
+  [ -s "$E2E_PROGRAM_LOG" ] || [ "${1:-}" = always ] || return 0
   echo "--- the program's output ---" >&2
   cat "$E2E_PROGRAM_LOG" >&2
   echo "--- end of the program's output ---" >&2
@@ -73,7 +91,7 @@ on_exit() {
   set +e
   [ "$status" -eq 0 ] || report_failure
   [ -z "${PROGRAM_PID:-}" ] || kill "$PROGRAM_PID" 2> /dev/null
-  show_program_log
+  if [ "$status" -eq 0 ]; then show_program_log; else show_program_log always; fi
   kill ${WM_PID:+"$WM_PID"} ${XVFB_PID:+"$XVFB_PID"} ${WATCHDOG_PID:+"$WATCHDOG_PID"} 2> /dev/null
   stop_atspi
   rm -f "$E2E_PROGRAM_LOG" "$E2E_WORK/display" "$E2E_WORK/openbox.log"
@@ -187,7 +205,7 @@ wait_window() {
   while :; do
     id=$(find_window "$title")
     [ -n "$id" ] && window_settled "$id" && break
-    program_running || fail "the program ended while waiting for '$title'"
+    program_running || fail "the program has ended while waiting for '$title'"
     [ "$SECONDS" -lt "$deadline" ] || fail "no window '$title'"
     sleep 0.1
   done
@@ -265,10 +283,17 @@ key() {
   xdotool key "$@"
 }
 
+# ImageMagick's import of a window (grab -window ID ...). Given a window that is gone, import
+# waits for the user to pick one with the mouse: that never comes.
+grab() {
+  [ "$2" = root ] || window_visible "$2" || return 1
+  timeout 10 import "$@"
+}
+
 # The pixels of a client-area rectangle of a window, one "x y #RRGGBB" line each.
 region_pixels() {
   local id="$1" x="$2" y="$3" w="$4" h="$5"
-  import -window "$id" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- 2> /dev/null |
+  grab -window "$id" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- 2> /dev/null |
     awk -F'[,: ]+' '/^[0-9]/{ for (i = 3; i <= NF; i++) if ($i ~ /^#/) { print $1, $2, substr($i, 1, 7); break } }'
 }
 
@@ -318,12 +343,13 @@ type_text() {
 # Saves a picture of a window's client area once its painting has settled (two grabs alike).
 save_window_picture() {
   local id="$1" file="$2" deadline=$((SECONDS + E2E_TIMEOUT)) differing
-  import -window "$id" "$file.before.png"
+  grab -window "$id" "$file.before.png"
   while :; do
     sleep 0.1
-    import -window "$id" "$file"
+    grab -window "$id" "$file"
     differing=$(compare -metric AE "$file.before.png" "$file" null: 2>&1) || true
     [ "$differing" != 0 ] || break
+    expect_running
     [ "$SECONDS" -lt "$deadline" ] || fail "window $id keeps changing"
     mv "$file" "$file.before.png"
   done
@@ -384,7 +410,8 @@ close_window() {
   local id="$1" try
   for try in 1 2 3; do
     window_visible "$id" || return 0
-    xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
+    # --sync waits for ever on a window that never becomes active.
+    timeout 10 xdotool windowactivate --sync "$id" > /dev/null 2>&1 || true
     poll "$E2E_TIMEOUT" window_active "$id" || window_hidden "$id" || fail "window $id does not get the focus"
     window_active "$id" && xdotool key alt+F4
     poll 5 window_hidden "$id" && return 0
@@ -395,8 +422,11 @@ close_window() {
 # The program ends by itself (its main window closed): its exit status must be 0, and its
 # output must hold no sanitizer report.
 expect_ended() {
-  local status=0
-  poll "$E2E_TIMEOUT" eval '! program_running' || fail "the program did not end"
+  local status=0 deadline=$((SECONDS + E2E_TIMEOUT))
+  while program_running; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
+    sleep 0.1
+  done
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=
   [ "$status" -eq 0 ] || fail "the program ended with status $status"

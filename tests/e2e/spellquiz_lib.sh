@@ -39,7 +39,7 @@ take_word() {
 read_mark() {
   local shot
   shot=$(mktemp --suffix=.png)
-  import -window "$1" "$shot"
+  grab -window "$1" "$shot"
   mark_in_picture "$shot"
   rm -f "$shot"
 }
@@ -72,6 +72,7 @@ expect_mark() {
     got=$(read_mark "$id")
     [ "$got" = "$want" ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "the grade screen shows $got, not $want"
+    expect_running
     sleep 0.1
   done
 }

@@ -21,14 +21,14 @@ drag() {
   xdotool mousemove --window "$id" "$x1" "$y1" mousedown 1 \
     mousemove --window "$id" $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) \
     mousemove_relative -- "$dx" "$dy" \
-    mousemove --window "$id" "$x2" "$y2" mouseup 1
+    mousemove --window "$id" -- "$x2" "$y2" mouseup 1
 }
 
 # True when the box's picture is painted and the same as the one taken before.
 box_still() {
   local id="$1" out="$2"
   [ -s "$out" ] && cp "$out" "$out.last"
-  import -window "$id" "$out" 2> /dev/null || return 1
+  grab -window "$id" "$out" 2> /dev/null || return 1
   [ -s "$out.last" ] && [ "$(convert "$out" -format '%k' info:)" -gt 2 ] &&
     [ "$(compare -metric AE "$out" "$out.last" null: 2>&1)" = "0" ]
 }
@@ -72,9 +72,13 @@ cell=0
 for picture in "0 112 20 130" "96 200 150 290" "360 120 400 140" "416 232 500 320" \
   "216 104 230 110" "240 216 300 300" "528 128 600 140"; do
   read -r left top free_x free_y <<< "$picture"
-  # The first picture goes out of the window on its way and still follows the pointer.
+  # The first picture is released outside the window's left edge and snaps into its cell all
+  # the same; the very next press drags the second one, which goes out of the window on its way
+  # and still follows the pointer back in.
   if [ "$cell" -eq 0 ]; then
-    drag "$task" $((left + 50)) $((top + 50)) 50 412 -250 0
+    drag "$task" $((left + 50)) $((top + 50)) -20 412 -250 0
+  elif [ "$cell" -eq 1 ]; then
+    drag "$task" $((left + 50)) $((top + 50)) 150 412 -250 0
   else
     drag "$task" $((left + 50)) $((top + 50)) $((100 * cell + 50)) $((352 + 10 + 50))
   fi

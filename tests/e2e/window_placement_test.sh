@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where the window manager's frames land: a centred window's outer frame is centred on every
 # showing, also after the child moved it; a designed window's frame is at its Left, Top; on a
-# screen too small for a window its frame's corner stays on the screen.
+# screen too small for a window its frame's corner stays on the screen, and a designed window that
+# would run off a small screen is moved onto it.
 # Usage: window_placement_test.sh <storygame> <spellquiz>
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -26,6 +27,13 @@ frame_at() {
   local x y w h
   read -r x y w h <<< "$(frame_geometry "$1")"
   [ "$x $y" = "$2" ]
+}
+
+on_screen() {
+  local x y w h sw sh
+  read -r x y w h <<< "$(frame_geometry "$1")"
+  read -r sw sh <<< "$(xdotool getdisplaygeometry)"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
 }
 
 expect_frame_at() {
@@ -61,4 +69,14 @@ start_program "$storygame"
 main=$(wait_window "Кавалинки 3")
 click_at "$main" $((24 + 112)) $((44 + 114))
 expect_frame_at "$(wait_window "Бурундей")" "0 0"
-echo "PASS: centred windows are centred with their frames, designed ones keep their corner"
+stop_desktop
+
+# The capture window (918 x 614 with its frame, designed at 197, 166) fits 1024 x 768 when moved.
+E2E_SCREEN=1024x768x24 start_desktop
+start_program "$storygame"
+main=$(wait_window "Кавалинки 3")
+click_at "$main" $((256 + 112)) $((44 + 114))
+capture=$(wait_window "Игра 2")
+poll "$E2E_TIMEOUT" on_screen "$capture" ||
+  fail "the capture window's frame ($(frame_geometry "$capture")) runs off $(xdotool getdisplaygeometry)"
+echo "PASS: centred windows are centred with their frames, designed ones keep their corner or fit the screen"

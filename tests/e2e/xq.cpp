@@ -9,6 +9,8 @@
 //   xq type ID            the window type atoms, one a line
 //   xq motif ID           the five fields of the motif hints
 //   xq icons ID           the sizes of the window's icons, "WxH" one a line
+//   xq stacking           the managed windows from the bottom to the top, "0xID" one a line
+//   xq transient ID       the window it is transient for, "0xID"; exit 1 when none
 //   xq tree               every named window: "0xID "name""
 //   xq clipboard          the clipboard's text
 //   xq owned              exit 0 while the clipboard has an owner
@@ -200,6 +202,20 @@ int main(int argc, char **argv)
             std::printf("%lux%lu\n", w, h);
             at += 2 + w * h;
         }
+        return 0;
+    }
+    if (command == "stacking") {
+        if (!Read(root, Intern("_NET_CLIENT_LIST_STACKING"), p))
+            return 1;
+        for (unsigned long id : p.items)
+            std::printf("0x%lx\n", id);
+        return 0;
+    }
+    if (command == "transient") {
+        Window owner = None;
+        if (!XGetTransientForHint(display, window, &owner) || owner == None)
+            return 1;
+        std::printf("0x%lx\n", owner);
         return 0;
     }
     if (command == "tree") {

@@ -154,6 +154,32 @@ private slots:
         QCOMPARE(t.At("Image3"), (TPoint{300, 200}));
     }
 
+    // A picture dragged out of the window's left edge at the strip's height snaps into the
+    // first cell, whether its release outside the window came or was lost on the way, and the
+    // very next press drags another picture.
+    void nextDragAfterAReleaseOutside_data()
+    {
+        QTest::addColumn<bool>("releaseArrives");
+        QTest::newRow("release outside") << true;
+        QTest::newRow("release lost") << false;
+    }
+    void nextDragAfterAReleaseOutside()
+    {
+        QFETCH(bool, releaseArrives);
+        Task1 t;
+        t.kit.Press(*t.form, "Image2");
+        for (int i = 1; i <= 4; ++i)
+            t.kit.MoveTo(*t.form, 146 - 166 * i / 4, 250 + 180 * i / 4);
+        if (releaseArrives)
+            t.kit.ReleaseAt(*t.form, -20, 430);
+        t.DragTo("Image6", 300, 250);
+        QCOMPARE(t.At("Image2"), (TPoint{0, 352}));
+        QCOMPARE(t.At("Image6"), (TPoint{300, 250}));
+        QVERIFY(!t.Picture("Image2").OnMouseMove);
+        QVERIFY(!t.Picture("Image6").OnMouseMove);
+        QVERIFY(t.kit.messages.empty());
+    }
+
     // Released with its top less than 10 px above the strip or lower, a picture snaps into
     // the strip; its left edge goes to the cell found by truncating toward zero.
     void snapping_data()

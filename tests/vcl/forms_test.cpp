@@ -366,6 +366,44 @@ private slots:
         QCOMPARE(second->activations, 1);
     }
 
+    // Each modal window, and each box, is transient for the window it blocks, so that window
+    // managers keep it above that one; a window shown again plainly is nobody's.
+    void modalWindowsAndBoxesStayAboveTheWindowsTheyBlock()
+    {
+        TApplication app;
+        auto *main = app.CreateForm<TProbe>();
+        auto *first = app.CreateForm<TDialog>();
+        auto *second = app.CreateForm<TSecond>();
+        kit::Kit kit;
+        kit.Show(*main);
+        const auto owner = [](TForm &form) {
+            const QWindow *parent = form.Window().windowHandle()->transientParent();
+            return parent != nullptr ? parent->title().toStdString() : std::string("nobody");
+        };
+        Log log;
+        first->onDone = [&] {
+            second->ShowModal();
+        };
+        kit.whileMessageShown = [&](const kit::Message &) {
+            const QWidget *box = QApplication::activeModalWidget();
+            const QWindow *parent = box->windowHandle()->transientParent();
+            log.push_back("box over " + (parent ? parent->title().toStdString() : "nobody"));
+        };
+        kit.WhenShown({[&](TForm &form) {
+                           log.push_back(form.Caption() + " over " + owner(form));
+                           kit.Click(form, "Done");
+                       },
+                       [&](TForm &form) {
+                           log.push_back(form.Caption() + " over " + owner(form));
+                           kit.Click(form, "Ask");
+                           kit.CloseBox(form);
+                       }});
+        first->ShowModal();
+        QCOMPARE(log, (Log{"Окно over Проба", "Второе over Окно", "box over Второе"}));
+        first->Show();
+        QCOMPARE(owner(*first), std::string("nobody"));
+    }
+
     // OnActivate runs once a showing: not again when its message box closes, nor when
     // the window is activated again (the child comes back from another program).
     void onActivateOncePerShowing()

@@ -175,6 +175,16 @@ private slots:
             noByteRate.replace(28, 4, QByteArray(4, '\0'));
             QTest::newRow("no bytes a second") << noByteRate;
         }
+        // A notification is short: longer sounds are turned down from the header alone.
+        QTest::newRow("a minute and one sample")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.dataSize = 8000 * 60 + 1; });
+        QTest::newRow("a minute and a frame, 16 bits stereo at 48 000")
+            << kit::WaveWith([](kit::WaveFormat &f) {
+                   f.channels = 2;
+                   f.rate = 48000;
+                   f.bits = 16;
+                   f.dataSize = 4 * (48000 * 60 + 1);
+               });
     }
     void unplayableFileGivesOneErrorBox()
     {
@@ -217,6 +227,7 @@ private slots:
             f.bits = 16;
             f.dataSize = 2;
         });
+        QTest::newRow("a whole minute") << kit::Wave({}, 60000);
     }
     void playableFormatsOpen()
     {

@@ -352,6 +352,44 @@ private slots:
         QVERIFY(std::count(form->log.begin(), form->log.end(), "Under.Up(L,100,35)") == 0);
     }
 
+    // A release that never reached the window (the pointer was outside) ends the capture when
+    // the pointer comes back: at the next press of that button, or at a move without it. The
+    // control pressed hears its release there, with no click, and the pointer is free again.
+    void lostReleaseEndsTheCapture_data()
+    {
+        QTest::addColumn<bool>("byPress");
+        QTest::newRow("the next press") << true;
+        QTest::newRow("a move with no button") << false;
+    }
+    void lostReleaseEndsTheCapture()
+    {
+        QFETCH(bool, byPress);
+        TApplication app;
+        auto *form = app.CreateForm<TStack>();
+        kit::Kit kit;
+        kit.Show(*form);
+        QWidget &window = form->Window();
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(235, 135));
+        QTest::mouseMove(&window, QPoint(-40, 135));
+        QCOMPARE(form->Piece->Left(), -55);
+        form->log.clear();
+        if (byPress) {
+            QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(240, 40));
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(240, 40));
+            QCOMPARE(form->log, (Log{"Piece.Up(L,295,-80)", "Cover.Down(L,50,30)", "Cover.Click",
+                                     "Cover.Up(L,50,30)", "Cover.Enter"}));
+        } else {
+            QMouseEvent move(QEvent::MouseMove, QPointF(240, 40),
+                             window.mapToGlobal(QPointF(240, 40)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&window, &move);
+            QCOMPARE(form->log, (Log{"Piece.Up(L,295,-80)", "Cover.Enter"}));
+            // Qt's own record of the button is let go as well.
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(240, 40));
+        }
+        QCOMPARE(form->Piece->Left(), -55);
+    }
+
     // Released over another control: no click anywhere, the release goes to the pressed one.
     void releaseElsewhereIsNoClick()
     {

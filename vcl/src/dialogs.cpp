@@ -64,11 +64,9 @@ int Box(QMessageBox::Icon icon, const QString &title, const String &text)
 {
     QString body = detail::ToQ(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QWidget *parent = QApplication::activeModalWidget();
-    if (parent == nullptr)
-        parent = QApplication::activeWindow();
     detail::ApplyDueIcon();
-    MessageBox box(icon, title, body, parent);
+    // Its parent makes it transient for the window it blocks, which keeps it above that one.
+    MessageBox box(icon, title, body, detail::BlockedWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("vclKind", int(icon));

@@ -42,6 +42,16 @@ TMouse *Mouse = &theMouse;
 
 namespace detail {
 
+QWidget *BlockedWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
+    return main != nullptr && main->Visible() ? &main->Window() : nullptr;
+}
+
 TMouseButton ToButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -200,18 +210,38 @@ void FormWindow::Press(QMouseEvent *event)
     const TShiftState shift =
         ToShift(event->modifiers(), event->buttons()) |
         (event->type() == QEvent::MouseButtonDblClick ? TShiftState(ssDouble) : TShiftState(0));
+    // The button holding the capture cannot go down again before it came up.
+    if (m_capture != nullptr && event->button() == m_captureButton)
+        EndLostCapture(event);
     TControl *control = m_capture != nullptr ? m_capture : ControlAt(p);
     if (control == nullptr) {
         if (form.OnMouseDown)
             form.OnMouseDown(&form, button, shift, p.x(), p.y());
         return;
     }
+    if (m_capture == nullptr)
+        m_captureButton = event->button();
     m_capture = control;
     if (auto *speed = dynamic_cast<TSpeedButton *>(control); speed != nullptr && button == mbLeft)
         speed->SetDown(true);
     if (control->OnMouseDown)
         control->OnMouseDown(control, button, shift, p.x() - control->Left(),
                              p.y() - control->Top());
+}
+
+// A release that never came here (the pointer back from outside the window, the release lost
+// on the way) ends the capture as the release would have: the control hears it, with no click.
+void FormWindow::EndLostCapture(QMouseEvent *event)
+{
+    TControl *control = m_capture;
+    m_capture = nullptr;
+    if (auto *speed = dynamic_cast<TSpeedButton *>(control))
+        speed->SetDown(false);
+    const QPoint p = event->position().toPoint();
+    if (control->OnMouseUp)
+        control->OnMouseUp(control, ToButton(m_captureButton),
+                           ToShift(event->modifiers(), event->buttons() & ~m_captureButton),
+                           p.x() - control->Left(), p.y() - control->Top());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)
@@ -229,6 +259,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
+    if (m_capture != nullptr && !(event->buttons() & m_captureButton))
+        EndLostCapture(event);
     if (m_capture != nullptr) {
         TControl *control = m_capture;
         if (auto *speed = dynamic_cast<TSpeedButton *>(control))
@@ -256,6 +288,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     TControl *control = m_capture;
     if (event->buttons() == Qt::NoButton)
         m_capture = nullptr;
+    else if (const int held = event->buttons().toInt(); !(held & m_captureButton))
+        m_captureButton = Qt::MouseButton(held & -held); // another button still down holds it
     if (control == nullptr) {
         // As on a control: the click first, then the release.
         if (button == mbLeft && form.OnClick)
@@ -427,21 +461,21 @@ void TForm::SetPosition(int left, int top)
 
 void TForm::Place(int tries)
 {
-    QPoint corner(m_left, m_top);
-    if (m_position == poScreenCenter) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return;
-        const QRect area = screen->availableGeometry();
-        const QMargins frame = m_window->Frame();
-        const QSize outer = m_window->size().grownBy(frame);
-        // On a screen too small for the window the frame's corner, and so the close box, stays
-        // on the screen.
-        corner = QPoint(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
-                        std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
-    } else if (!m_hasPosition) {
+    if (m_position != poScreenCenter && !m_hasPosition)
         return;
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = m_window->size().grownBy(m_window->Frame());
+    QPoint corner(m_left, m_top);
+    if (m_position == poScreenCenter)
+        corner = area.topLeft() +
+                 QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    // A window that would run off the screen is moved just enough to fit; on a screen too
+    // small for it, the frame's corner, and so the title bar, stays on the screen.
+    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
+    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
     m_window->PlaceFrameAt(corner, tries);
 }
 
@@ -524,6 +558,14 @@ void TForm::SetVisible(bool visible)
     // starts at its position and stays where it is moved.
     if (m_position == poScreenCenter || firstShowing)
         Place();
+    // A modal window is transient for the window it blocks, so that window managers keep it
+    // above that window and raise it along; made after the placing, as a shown window is.
+    QWidget *blocked = Modal() ? detail::BlockedWindow() : nullptr;
+    if (blocked != nullptr || m_window->windowHandle() != nullptr) {
+        m_window->winId();
+        m_window->windowHandle()->setTransientParent(blocked != nullptr ? blocked->windowHandle()
+                                                                        : nullptr);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -563,6 +605,9 @@ int TForm::ShowModal()
         std::vector<QEventLoop *> &loops;
         ~Loop() { loops.pop_back(); }
     };
+    // Qt tells the window manager whom a window is transient for only for a dialog's type.
+    if (m_window->windowType() != Qt::Dialog)
+        m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     m_window->setWindowModality(Qt::ApplicationModal);
     ++m_modalDepth;
     const Modality modality{*this};

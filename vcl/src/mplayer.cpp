@@ -98,16 +98,26 @@ constexpr quint32 kPcm = 1;
 // Files carry a few chunks (format, facts, lists) before their sound; millions of empty
 // ones are no sound file, and walking them would hold the window up.
 constexpr int kMostChunks = 64;
+// A notification is a short sound: the layer reads a file whole into memory, so a longer or
+// bigger one is turned down from its header alone.
+constexpr qint64 kMostSeconds = 60;
+constexpr qint64 kMostBytes = 16 * 1024 * 1024;
 
-// The bytes of one sample frame of a format chunk (`size` bytes, at the file's position)
-// that the sound layer plays: plain PCM of 8 or 16 bits, one or two channels, 8 000 to
-// 48 000 samples a second, its byte rate agreeing (a rate of 0 hangs the layer). 0 for any
-// other; the layer turns down the extensible header and longer format chunks.
-quint32 PlayableFrame(QFile &file, quint32 size)
+struct Frame
+{
+    quint32 bytes = 0; // of one sample frame; 0: not playable
+    quint32 bytesPerSecond = 0;
+};
+
+// The sample frame of a format chunk (`size` bytes, at the file's position) that the sound
+// layer plays: plain PCM of 8 or 16 bits, one or two channels, 8 000 to 48 000 samples a
+// second, its byte rate agreeing (a rate of 0 hangs the layer). None for any other; the layer
+// turns down the extensible header and longer format chunks.
+Frame PlayableFrame(QFile &file, quint32 size)
 {
     std::array<unsigned char, 16> fmt{};
     if ((size != 16 && size != 18) || !ReadAll(file, fmt))
-        return 0;
+        return {};
     const quint32 tag = U16(fmt, 0);
     const quint32 channels = U16(fmt, 2);
     const quint32 rate = U32(fmt, 4);
@@ -116,36 +126,45 @@ quint32 PlayableFrame(QFile &file, quint32 size)
     const bool playable = tag == kPcm && (channels == 1 || channels == 2) &&
                           (bits == 8 || bits == 16) && rate >= 8000 && rate <= 48000;
     const quint32 frame = channels * bits / 8;
-    return playable && byteRate == rate * frame ? frame : 0;
+    if (!playable || byteRate != rate * frame)
+        return {};
+    return {frame, byteRate};
 }
 
-// A RIFF WAVE the sound layer can play: its format chunk, then whole sample frames (the
-// layer waits for ever on a part of one), all there as the header says. The layer tells of a file
-// it cannot play only later and without a word, so the file is checked here.
-bool IsPlayableWave(QFile &file)
+const QString kNoWave = QStringLiteral("это не звуковой файл WAV");
+
+// Why the sound layer could not play a RIFF WAVE, or an empty text: it needs its format
+// chunk, then whole sample frames (the layer waits for ever on a part of one), all there as
+// the header says, and short enough. The layer tells of a file it cannot play only later and
+// without a word, so the file is checked here.
+QString WaveProblem(QFile &file)
 {
     std::array<unsigned char, 12> head{};
     if (!ReadAll(file, head) || !Tag(head, 0, "RIFF") || !Tag(head, 8, "WAVE"))
-        return false;
-    quint32 frame = 0;
+        return kNoWave;
+    Frame frame;
     for (int chunks = 0; chunks < kMostChunks; ++chunks) {
         std::array<unsigned char, 8> chunk{};
         if (!ReadAll(file, chunk))
-            return false;
+            return kNoWave;
         const quint32 size = U32(chunk, 4);
         const qint64 start = file.pos();
         if (Tag(chunk, 0, "fmt ")) {
             frame = PlayableFrame(file, size);
-            if (frame == 0)
-                return false;
+            if (frame.bytes == 0)
+                return kNoWave;
         } else if (Tag(chunk, 0, "data")) {
-            return frame != 0 && size > 0 && size % frame == 0 &&
-                   start + qint64(size) <= file.size();
+            if (frame.bytes == 0 || size == 0 || size % frame.bytes != 0 ||
+                start + qint64(size) > file.size())
+                return kNoWave;
+            if (qint64(size) > kMostBytes || qint64(size) > kMostSeconds * frame.bytesPerSecond)
+                return QStringLiteral("звук слишком длинный");
+            return {};
         }
         if (!file.seek(start + qint64(size) + (size & 1)))
-            return false;
+            return kNoWave;
     }
-    return false;
+    return kNoWave;
 }
 
 // Opens without waiting (a pipe of that name would block) and only a regular file.
@@ -176,9 +195,7 @@ QString Problem(const QString &name, QString &path)
         return QStringLiteral("файл не найден");
     if (!OpenRegularFile(path, file))
         return QStringLiteral("файл не читается");
-    if (!IsPlayableWave(file))
-        return QStringLiteral("это не звуковой файл WAV");
-    return {};
+    return WaveProblem(file);
 }
 
 void ShowProblem(const String &fileName, const QString &problem)

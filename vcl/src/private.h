@@ -149,6 +149,7 @@ protected:
 private:
     void SetHover(TControl *control);
     void Press(QMouseEvent *event);
+    void EndLostCapture(QMouseEvent *event);
 
     bool Framed() const;
 
@@ -161,7 +162,12 @@ private:
     TControl *m_capture = nullptr;
     mutable std::vector<TGraphicControl *> m_graphics;
     mutable int m_scanned = 0; // components looked at for m_graphics
+    Qt::MouseButton m_captureButton = Qt::NoButton; // a button holding the capture
 };
+
+// The window that a modal window opening now blocks, which it is kept above: the active modal
+// window, else the active window, else the main window while it shows.
+QWidget *BlockedWindow();
 
 TMouseButton ToButton(Qt::MouseButton button);
 TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
