@@ -42,7 +42,10 @@ for case in "KILL window" "SEGV colour" "ABRT box"; do
   }
   [ "$status" -ne 0 ] || fails "the lane passed"
   [[ "$report" == *"FAIL: the program has ended"* ]] || fails "no failure naming the program's end"
-  [[ "$report" == *"signal $(kill -l "$signal") (SIG$signal)"* ]] || fails "the signal is not told"
+  told="signal $(kill -l "$signal") (SIG$signal)"
+  # Built with the address sanitizer, the program catches a SEGV itself, reports it and exits.
+  [ "$signal" != SEGV ] || [ -z "${ASAN_OPTIONS:-}" ] || told="AddressSanitizer: SEGV"
+  [[ "$report" == *"$told"* ]] || fails "how the program ended is not told"
   [[ "$report" == *"Visible windows:"* ]] || fails "the windows are not listed"
   [[ "$report" == *"--- the program's output ---"* ]] || fails "the program's output is not shown"
   [ -s "$work/$step-failure.png" ] || fails "no screenshot"

@@ -106,6 +106,7 @@ private slots:
         kit.SetDataDir(data.path().toStdString());
         auto &game = app.Form<TfoGame1>();
         kit.Show(game);
+        const qint64 before = ResidentMiB();
         ClickWindowPoint(kit, game, kMiss);
         QCOMPARE(kit.messages.size(), std::size_t(1));
         QCOMPARE(kit.messages[0].kind, std::string("Error"));
@@ -119,8 +120,15 @@ private slots:
         ClickWindowPoint(kit, game, kFirstZone);
         QCOMPARE(StoryStage, 2);
         QVERIFY(kit::Kit::Get(game, "Memo2").Visible());
+        // Nothing of the file's data was read in: the clicks cost a few boxes, not the sound.
         const qint64 resident = ResidentMiB();
-        QVERIFY2(resident > 0 && resident < 100, qPrintable(QString::number(resident) + " MiB"));
+        QVERIFY2(
+            before > 0 && resident - before < 20,
+            qPrintable(QStringLiteral("%1 MiB, %2 before the clicks").arg(resident).arg(before)));
+#ifndef __SANITIZE_ADDRESS__
+        // (The address sanitizer's own bookkeeping is resident too.)
+        QVERIFY2(resident < 100, qPrintable(QString::number(resident) + " MiB"));
+#endif
     }
 };
 
