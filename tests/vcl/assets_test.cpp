@@ -255,8 +255,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         for (const char *name :
-             {"hedgehogs", "mice", "giraffe", "factory", "aeroplane", "beetle", "cat", "cupboard",
-              "drum", "goat", "knives", "lily", "snake", "star", "teapot"})
+             {"hedgehogs", "mice",     "giraffe", "factory", "aeroplane", "beetle",
+              "cat",       "cupboard", "drum",    "goat",    "knives",    "lily",
+              "snake",     "star",     "teapot",  "brush",   "chick",     "flowers",
+              "owl",       "pigeon",   "pike",    "sheep",   "soap",      "squirrel"})
             QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name));
         for (const char *name : {"cub-home", "wolf", "squirrels"})
             QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name));
