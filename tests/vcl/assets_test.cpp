@@ -250,22 +250,33 @@ private slots:
     }
 
     // A drawing that stands whole on its white ground keeps a margin: a snout, a tail or a
-    // puff of smoke running off the edge reads as cut off.
+    // puff of smoke running off the edge reads as cut off. Water, a road or a trunk may run
+    // off as scenery; the subject must still keep clear of the edge beside it.
     void drawingsKeepAMargin_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("scenery"); // where the edge may be drawn on
         for (const char *name :
              {"hedgehogs", "mice",     "giraffe", "factory", "aeroplane", "beetle",
               "cat",       "cupboard", "drum",    "goat",    "knives",    "lily",
               "snake",     "star",     "teapot",  "brush",   "chick",     "flowers",
               "owl",       "pigeon",   "pike",    "sheep",   "soap",      "squirrel"})
-            QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name));
+            QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name))
+                                << QRect();
+        QTest::newRow("boat on water")
+            << QStringLiteral("spellquiz/boat.jpg") << QRect(0, 47, 75, 17);
+        QTest::newRow("lorry on the road")
+            << QStringLiteral("spellquiz/lorry.jpg") << QRect(0, 63, 75, 4);
+        QTest::newRow("woodpecker on a trunk")
+            << QStringLiteral("spellquiz/woodpecker.jpg") << QRect(49, 0, 26, 75);
         for (const char *name : {"cub-home", "wolf", "squirrels"})
-            QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name));
+            QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name))
+                                << QRect();
     }
     void drawingsKeepAMargin()
     {
         QFETCH(QString, file);
+        QFETCH(QRect, scenery);
         const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
         QVERIFY(!image.isNull());
         const int margin = 2;
@@ -273,7 +284,9 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 const bool inRing = x < margin || y < margin || x >= image.width() - margin ||
                                     y >= image.height() - margin;
-                if (inRing && qGray(image.pixel(x, y)) < 230) // JPEG leaves the white a little off
+                if (!inRing || scenery.contains(x, y))
+                    continue;
+                if (qGray(image.pixel(x, y)) < 230) // JPEG leaves the white a little off
                     QFAIL(
                         qPrintable(QStringLiteral("%1: drawn at (%2,%3), within %4 px of the edge")
                                        .arg(file)
