@@ -19,6 +19,9 @@ TForm4::TForm4()
     SetBorderStyle(bsSizeable);
     SetFormPosition(poScreenCenter);
     SetClientSize(688, 429);
+    // The sentences are read line by line, every piece of them, so that Tab does not pick out
+    // the wrong letters.
+    SetTabInReadingOrder(true);
 
     Image16 = Make<TImage>(this, "Image16");
     Image16->SetAlign(alClient);
@@ -94,6 +97,7 @@ TLabel *TForm4::MakeWords(const String &name, int left, int top, const char *cap
     label->Font().Set("Courier New", 32, fsBold);
     label->SetTransparent(true);
     label->SetCaption(caption);
+    label->SetTabStop(true);
     return label;
 }
 

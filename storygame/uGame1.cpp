@@ -60,6 +60,17 @@ TfoGame1::TfoGame1()
     image0->SetBounds(0, 52, 575, 601);
     image0->Image().LoadFromResource("glade.gif");
     image0->OnClick = Handler(this, &TfoGame1::image0Click);
+    // Where the keyboard clicks on the glade: the corners and the middle that the story names,
+    // each where no picture lies over it at its stage, and the places between them.
+    image0->SetKeyPlaces({{120, 90, "вверху слева"},
+                          {287, 90, "вверху"},
+                          {440, 100, "вверху справа"},
+                          {100, 300, "слева"},
+                          {300, 300, "в середине"},
+                          {500, 300, "справа"},
+                          {120, 500, "внизу слева"},
+                          {260, 540, "внизу"},
+                          {430, 500, "внизу справа"}});
 
     image2 = Make<TRxGIFAnimator>(this, "image2");
     image2->SetBounds(177, 213, 250, 221);

@@ -16,6 +16,15 @@ TfoGame2::TfoGame2()
     RxGIFAnimator1->SetBounds(0, 1, 805, 571);
     RxGIFAnimator1->Image().LoadFromResource("maze.gif");
     RxGIFAnimator1->OnClick = Handler(this, &TfoGame2::RxGIFAnimator1Click);
+    RxGIFAnimator1->SetKeyPlaces({{134, 95, "вверху слева"},
+                                  {402, 95, "вверху"},
+                                  {670, 95, "вверху справа"},
+                                  {134, 285, "слева"},
+                                  {402, 285, "в середине"},
+                                  {670, 285, "справа"},
+                                  {134, 475, "внизу слева"},
+                                  {402, 475, "внизу"},
+                                  {670, 475, "внизу справа"}});
 
     RxGIFAnimator2 = Make<TRxGIFAnimator>(this, "RxGIFAnimator2");
     RxGIFAnimator2->SetBounds(132, 169, 16, 15);

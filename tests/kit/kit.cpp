@@ -465,7 +465,9 @@ bool Kit::HasFocus(vcl::TForm &form, const std::string &name)
 
 std::string Kit::FocusedName(vcl::TForm &form)
 {
-    return form.ActiveControl() != nullptr ? form.ActiveControl()->Name() : std::string();
+    if (form.ActiveControl() != nullptr)
+        return form.ActiveControl()->Name();
+    return form.FocusedGraphic() != nullptr ? form.FocusedGraphic()->Name() : std::string();
 }
 
 std::string Kit::ShownText(vcl::TForm &form, const std::string &name)

@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(t.Edit("Edit5").Color(), clAqua);
     }
 
-    // From the instruction, Tab goes through the open boxes in sentence order.
+    // From the instruction, Tab reads the sentences piece by piece, the open boxes in their
+    // places; a letter under its box is passed by.
     void tabLeadsThroughTheOpenBoxesInSentenceOrder()
     {
         Task4 t;
@@ -117,12 +118,14 @@ private slots:
             t.kit.Click(*t.form, s.letter);
         t.kit.Click(*t.form, "Memo1");
         std::vector<std::string> names{t.Focused()};
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 16; ++i) {
             t.kit.Press(kit::Key::Tab);
             names.push_back(t.Focused());
         }
-        QCOMPARE(names, (std::vector<std::string>{"Memo1", "Edit2", "Edit1", "Edit3", "Edit4",
-                                                  "Edit5", "Button1", "Button2"}));
+        QCOMPARE(names, (std::vector<std::string>{"Memo1", "Label1", "Edit2", "Label4", "Label5",
+                                                  "Edit1", "Label11", "Label6", "Edit3", "Label13",
+                                                  "Label7", "Edit4", "Label15", "Edit5", "Label16",
+                                                  "Button1", "Button2"}));
     }
 
     void clickingARightLetterDoesNothing()

@@ -62,8 +62,10 @@ private slots:
             right = word.Left() + word.Width();
         }
         QVERIFY(right <= 688);
-        QCOMPARE(t.TabWalk(6), (std::vector<std::string>{"Button1", "Edit1", "Edit2", "Edit3",
-                                                         "Edit4", "Button2", "Button1"}));
+        // The words come after the boxes and buttons, as they were laid out.
+        QCOMPARE(t.TabWalk(10),
+                 (std::vector<std::string>{"Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Button2",
+                                           "Label1", "Label5", "Label6", "Label7", "Button1"}));
     }
 
     void clickingShortestFirstSolves()

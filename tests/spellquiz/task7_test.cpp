@@ -59,8 +59,9 @@ private slots:
             right = word.Left() + word.Width();
         }
         QVERIFY(right <= 688);
-        QCOMPARE(t.TabWalk(6), (std::vector<std::string>{"Edit1", "Button1", "Edit2", "Edit3",
-                                                         "Edit4", "Button2", "Edit1"}));
+        QCOMPARE(t.TabWalk(10),
+                 (std::vector<std::string>{"Edit1", "Button1", "Edit2", "Edit3", "Edit4", "Button2",
+                                           "Label7", "Label8", "Label9", "Label10", "Edit1"}));
     }
 
     void clickingInVerseOrderSolves()

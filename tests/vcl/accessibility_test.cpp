@@ -148,10 +148,12 @@ private slots:
         QAccessibleInterface *word = Child(*form, "Word");
         QVERIFY(!word->state().invisible);
         QVERIFY(!word->state().disabled);
-        QVERIFY(!word->state().focusable);
+        QVERIFY(word->state().focusable);
+        QVERIFY(!Child(*form, "Title")->state().focusable);
         QVERIFY(Child(*form, "Hidden")->state().invisible);
         form->Word->SetEnabled(false);
         QVERIFY(word->state().disabled);
+        QVERIFY(!word->state().focusable);
         form->Hidden->Show();
         QVERIFY(!Child(*form, "Hidden")->state().invisible);
         QVERIFY(Child(*form, "Edit1")->state().focusable);

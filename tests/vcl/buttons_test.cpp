@@ -125,11 +125,13 @@ private slots:
         kit.Show(*form);
         QCOMPARE(kit::Kit::FocusedName(*form), std::string("BitBtn1"));
         std::vector<std::string> order;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             kit.Press(kit::Key::Tab);
             order.push_back(kit::Kit::FocusedName(*form));
         }
-        QCOMPARE(order, (std::vector<std::string>{"Button1", "Edit1", "BitBtn1"}));
+        // The speed buttons where they were made, after the windowed controls here.
+        QCOMPARE(order,
+                 (std::vector<std::string>{"Button1", "Edit1", "Flat", "Tall", "BitBtn1"}));
     }
 
     // The glyph is centred and its bottom-left colour (white) is not drawn.

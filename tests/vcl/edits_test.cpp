@@ -148,10 +148,11 @@ private slots:
         kit.Click(*form, "Edit3");
         form->Edit1->SetFocus();
         kit.Press(kit::Key::BackTab);
-        QCOMPARE(form->log,
-                 (Log{"Edit1.Enter", "Edit1.Exit", "Edit2.Enter", "Edit2.Exit", "Edit3.Enter",
-                      "Edit3.Exit", "Edit1.Enter", "Edit1.Exit", "Wide.Enter"}));
-        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Wide"));
+        // Back from the first box to the button painted before it, which the box is left for.
+        QCOMPARE(form->log, (Log{"Edit1.Enter", "Edit1.Exit", "Edit2.Enter", "Edit2.Exit",
+                                 "Edit3.Enter", "Edit3.Exit", "Edit1.Enter", "Edit1.Exit"}));
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Ask"));
+        kit.Press(kit::Key::BackTab);
 
         form->log.clear();
         kit.Click(*form, "Ask");

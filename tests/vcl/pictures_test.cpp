@@ -24,6 +24,8 @@ public:
         Image1->SetBounds(10, 10, 32, 24);
         Gif1 = Make<TRxGIFAnimator>(this, "Gif1");
         Gif1->SetBounds(60, 10, 8, 6);
+        // Its pixels are read to the edge, where a focus frame would lie.
+        Gif1->SetTabStop(false);
         Gif1->OnClick = [this](TObject *) {
             ++gifClicks;
         };

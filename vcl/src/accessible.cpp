@@ -41,28 +41,6 @@ std::vector<TControl *> ControlsOf(const TForm &form)
     return controls;
 }
 
-bool Clickable(const TControl &control)
-{
-    // A press that starts a drag needs its release: such a control is dragged, not clicked.
-    return bool(control.OnClick) || (control.OnMouseDown && !control.OnMouseUp);
-}
-
-// What a left click on the control runs, in the order a click runs it.
-void Click(TControl *control)
-{
-    const auto alive = [control] {
-        return Registered().count(control) != 0;
-    };
-    const int x = control->Width() / 2;
-    const int y = control->Height() / 2;
-    if (control->OnMouseDown)
-        control->OnMouseDown(control, mbLeft, ssLeft, x, y);
-    if (alive() && control->Visible() && control->OnClick)
-        control->OnClick(control);
-    if (alive() && control->OnMouseUp)
-        control->OnMouseUp(control, mbLeft, 0, x, y);
-}
-
 QString NameOf(const TControl &control)
 {
     const PictureData *picture = nullptr;
@@ -160,6 +138,9 @@ public:
         state.invisible = !shown;
         state.offscreen = !shown;
         state.disabled = !m_control->Enabled();
+        const FormWindow &window = m_control->Form()->Window();
+        state.focusable = window.TabEligible(*m_control);
+        state.focused = window.FocusedGraphic() == m_control && window.hasFocus();
         return state;
     }
 
@@ -197,7 +178,7 @@ public:
         TGraphicControl *control = m_control;
         QTimer::singleShot(0, &window, [control] {
             if (Registered().count(control) != 0)
-                Click(control);
+                ClickLikeMouse(control);
         });
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -415,6 +396,14 @@ void AccessibleNameChanged(const TControl &control)
         QAccessibleEvent event(iface, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void AccessibleFocusMoved(const TControl &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void AccessibleShownChanged(const TControl &control)

@@ -16,6 +16,8 @@ void InstallAccessibility();
 // A painted control changed what a client shows of it.
 void AccessibleNameChanged(const TControl &control);
 void AccessibleShownChanged(const TControl &control);
+// A painted control took the keyboard's focus.
+void AccessibleFocusMoved(const TControl &control);
 void AccessibleEnabledChanged(const TControl &control);
 // The control is going away: so is its interface.
 void AccessibleGone(const TControl &control);

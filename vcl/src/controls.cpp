@@ -173,6 +173,8 @@ void TGraphicControl::VisibleChanged()
 {
     if (Form()->Visible())
         Form()->InvalidateRect(BoundsRect());
+    if (!Visible())
+        Form()->Window().GraphicGone(*this);
 }
 
 TWinControl::TWinControl(TComponent *owner)

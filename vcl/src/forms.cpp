@@ -175,6 +175,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
         control->Paint(context);
         painter.restore();
     }
+    PaintKeyboard(painter);
 }
 
 void FormWindow::SetHover(TControl *control)
@@ -205,6 +206,8 @@ void FormWindow::PointerOnto(TWinControl &control)
 
 void FormWindow::Press(QMouseEvent *event)
 {
+    const RealPointer pointer;
+    MouseTakesOver();
     const QPoint p = event->position().toPoint();
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift =
@@ -282,6 +285,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
 
 void FormWindow::mouseReleaseEvent(QMouseEvent *event)
 {
+    const RealPointer pointer;
     const QPoint p = event->position().toPoint();
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
@@ -396,6 +400,8 @@ bool FormWindow::event(QEvent *event)
         m_capture = nullptr;
     }
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        // A control the keyboard carries goes back, its drag ended.
+        PutBack();
         m_capture = nullptr;
         // The pointer leaves with the window: a word lit under it goes out now, not when the
         // pointer next crosses it in a later showing.
@@ -579,10 +585,15 @@ void TForm::SetVisible(bool visible)
                 control->TabStop() && (first == nullptr || control->TabOrder() < first->TabOrder()))
                 first = control;
         }
+        // A window with no windowed control to take it gives it to its first painted one.
         if (first != nullptr)
             first->SetFocus();
+        else
+            m_window->FocusFirst();
     } else if (m_activeControl != nullptr && m_activeControl->Impl().widget) {
         m_activeControl->Impl().widget->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (m_window->FocusedGraphic() != nullptr) {
+        m_window->FocusGraphic(m_window->FocusedGraphic(), Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -718,10 +729,15 @@ void TForm::FocusMoved(TWinControl *control, bool byLeftClick)
 {
     if (control == m_activeControl)
         return;
+    // A windowed control takes the focus from a painted one; none (nullptr) gives it to one.
+    if (control != nullptr)
+        m_window->DropGraphicFocus();
     TWinControl *old = m_activeControl;
     m_activeControl = control;
     if (old != nullptr && old->OnExit)
         old->OnExit(old);
+    if (control == nullptr)
+        return;
     if (control->OnEnter)
         control->OnEnter(control);
     if (!byLeftClick)
@@ -921,6 +937,8 @@ void TApplication::Terminate()
 
 TPoint TMouse::CursorPos() const
 {
+    if (const QPoint *key = detail::KeyboardPointer())
+        return {key->x(), key->y()};
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
 }

@@ -134,6 +134,20 @@ public:
     // places it again if the frame is elsewhere.
     void PlaceFrameAt(QPoint corner, int tries);
 
+    // The keyboard on the painted controls (keyboard.cpp).
+    TGraphicControl *FocusedGraphic() const { return m_keyFocus; }
+    // Whether Tab would stop at the control now.
+    bool TabEligible(const TControl &control) const;
+    // Gives a painted control the keyboard's focus.
+    void FocusGraphic(TGraphicControl *control, Qt::FocusReason reason);
+    // The first control Tab reaches, given the focus; false when there is none.
+    bool FocusFirst();
+    // A windowed control took the focus.
+    void DropGraphicFocus();
+    // The control went out of sight or out of use: the focus moves on from it.
+    void GraphicGone(const TGraphicControl &control);
+    bool focusNextPrevChild(bool next) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -145,8 +159,25 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    std::vector<TControl *> TabChain() const;
+    void MoveFocus(TControl *control, Qt::FocusReason reason);
+    bool ArrowTo(int dx, int dy);
+    void ClickAtPlace(TGraphicControl &control, const TKeyPlace &place);
+    void ChoosePlace(int index);
+    void PickUp(TGraphicControl &control);
+    void CarryTo(QPoint point);
+    void LetGo();
+    void PutBack();
+    // The mouse is in use: a carried control goes back, the marker goes.
+    void MouseTakesOver();
+    void PaintKeyboard(QPainter &painter) const;
+    void UpdateKeyMarks() const;
+
     void SetHover(TControl *control);
     void Press(QMouseEvent *event);
     void EndLostCapture(QMouseEvent *event);
@@ -163,6 +194,36 @@ private:
     mutable std::vector<TGraphicControl *> m_graphics;
     mutable int m_scanned = 0; // components looked at for m_graphics
     Qt::MouseButton m_captureButton = Qt::NoButton; // a button holding the capture
+
+    TGraphicControl *m_keyFocus = nullptr;
+    TGraphicControl *m_carried = nullptr; // picked up by the keyboard
+    QPoint m_carriedFrom;                 // where the pointer would have picked it up
+    QPoint m_carriedAt;                   // and where it holds it now
+    int m_dropPlace = -1;
+    int m_place = 0;       // the marked place of the focused control
+    bool m_marker = false; // the keyboard is in use on a control with places
+};
+
+// Whether a left click works on the control (a press that starts a drag needs its release:
+// such a control is dragged, not clicked).
+bool Clickable(const TControl &control);
+// Whether the mouse drags the control: pressed, moved and released.
+bool Draggable(const TControl &control);
+// Runs what a left click on the control runs, in that order, at its centre.
+void ClickLikeMouse(TControl *control);
+// The screen point Mouse.CursorPos reads while a click the keyboard made is handled, or null.
+const QPoint *KeyboardPointer();
+// While a real mouse event is handled, the pointer is the real one.
+class RealPointer
+{
+public:
+    RealPointer();
+    ~RealPointer();
+    RealPointer(const RealPointer &) = delete;
+    RealPointer &operator=(const RealPointer &) = delete;
+
+private:
+    const QPoint *m_saved;
 };
 
 // The window that a modal window opening now blocks, which it is kept above: the active modal

@@ -102,6 +102,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
+        // Tab moves on (the window's chain has had it); it is never a character of the text.
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            event->accept();
+            return;
+        }
         const QString text = event->text();
         if (!text.isEmpty() && text.at(0).isPrint() && Room() < text.size()) {
             event->accept();

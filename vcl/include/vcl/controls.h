@@ -11,6 +11,8 @@
 #include <vcl/classes.h>
 #include <vcl/graphics.h>
 
+#include <vector>
+
 namespace vcl {
 
 class TForm;
@@ -28,6 +30,15 @@ struct TRect
     int bottom = 0;
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     friend bool operator==(const TRect &, const TRect &) = default;
+};
+
+// A place the keyboard offers on a control or a form: a point of its own coordinates, named
+// as a child hears it ("вверху слева").
+struct TKeyPlace
+{
+    int x = 0;
+    int y = 0;
+    String name;
 };
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -149,11 +160,29 @@ private:
 };
 
 // A control that its form draws and hit-tests.
+//
+// The keyboard reaches it too: Tab visits it beside the windowed controls and a dotted frame
+// marks it while it has the focus; Space or Enter runs what a left click runs, and the arrow
+// keys move to the nearest such control in their direction. A control dragged with the mouse
+// (OnMouseDown with OnMouseUp) is carried: Space picks it up, the arrows or the digits choose
+// one of its form's drop places, Space or Enter lets it go there and Escape puts it back, each
+// step through the mouse handlers a drag runs. A control with places of its own is clicked at
+// the place a marker shows, as a left click there.
 class TGraphicControl : public TControl
 {
 public:
     using TControl::TControl;
     bool IsGraphic() const final { return true; }
+
+    // Whether Tab visits the control: by default, when a click or a drag works on it or it
+    // offers places.
+    bool TabStop() const;
+    void SetTabStop(bool tabStop) { m_tabStop = tabStop ? 1 : 0; }
+    // The places on the control that the keyboard clicks at, in its own coordinates; the
+    // arrows move between them, the digits 1 to 9 pick one. A click at a place goes to the
+    // control on top there, with Mouse.CursorPos at that place while it is handled.
+    const std::vector<TKeyPlace> &KeyPlaces() const { return m_keyPlaces; }
+    void SetKeyPlaces(std::vector<TKeyPlace> places) { m_keyPlaces = std::move(places); }
 
     // Draws the control into its own rectangle (origin at its top-left corner).
     virtual void Paint(detail::PaintContext &context) const = 0;
@@ -168,6 +197,11 @@ public:
     void ColorChanged() override { Invalidate(); }
     void FontChanged() override { Invalidate(); }
     void CaptionChanged() override { Invalidate(); }
+    void EnabledChanged() override;
+
+private:
+    int m_tabStop = -1; // -1: by its handlers
+    std::vector<TKeyPlace> m_keyPlaces;
 };
 
 // A control that wraps a real window of its own.

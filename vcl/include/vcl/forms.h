@@ -72,6 +72,17 @@ public:
 
     // The control that has (or last had) the focus within this window.
     TWinControl *ActiveControl() const { return m_activeControl; }
+    // The painted control that has (or last had) the keyboard's focus, while no windowed one has.
+    TGraphicControl *FocusedGraphic() const;
+
+    // Where the keyboard can let go a control it carries (see TGraphicControl): points of the
+    // client area where the pointer would release it, held at its centre.
+    const std::vector<TKeyPlace> &KeyDropPlaces() const { return m_keyDropPlaces; }
+    void SetKeyDropPlaces(std::vector<TKeyPlace> places) { m_keyDropPlaces = std::move(places); }
+    // Tab visits the controls in reading order (rows from the top, each from the left) rather
+    // than in creation order; the windowed controls keep their tab order among themselves.
+    bool TabInReadingOrder() const { return m_tabInReadingOrder; }
+    void SetTabInReadingOrder(bool reading) { m_tabInReadingOrder = reading; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
@@ -114,6 +125,8 @@ private:
     bool m_created = false; // anchors apply once the layout is complete
     int m_modalDepth = 0;
     TWinControl *m_activeControl = nullptr;
+    std::vector<TKeyPlace> m_keyDropPlaces;
+    bool m_tabInReadingOrder = false;
 };
 
 // The program: its windows, its title and its message loop.
