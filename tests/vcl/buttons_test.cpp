@@ -130,8 +130,7 @@ private slots:
             order.push_back(kit::Kit::FocusedName(*form));
         }
         // The speed buttons where they were made, after the windowed controls here.
-        QCOMPARE(order,
-                 (std::vector<std::string>{"Button1", "Edit1", "Flat", "Tall", "BitBtn1"}));
+        QCOMPARE(order, (std::vector<std::string>{"Button1", "Edit1", "Flat", "Tall", "BitBtn1"}));
     }
 
     // The glyph is centred and its bottom-left colour (white) is not drawn.

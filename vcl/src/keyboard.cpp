@@ -142,9 +142,8 @@ std::vector<TControl *> FormWindow::TabChain() const
             chain.push_back(windowed);
     }
     if (form.TabInReadingOrder()) {
-        std::stable_sort(chain.begin(), chain.end(), [](const TControl *a, const TControl *b) {
-            return a->Top() < b->Top();
-        });
+        std::stable_sort(chain.begin(), chain.end(),
+                         [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
         // A row: the controls whose middles lie within the height of its first one.
         for (auto row = chain.begin(); row != chain.end();) {
             const int bottom = (*row)->Top() + std::max((*row)->Height(), 1);
@@ -165,10 +164,9 @@ std::vector<TControl *> FormWindow::TabChain() const
             spots.push_back(i);
             windowed.push_back(static_cast<TWinControl *>(chain[i]));
         }
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](const TWinControl *a, const TWinControl *b) {
-                         return a->TabOrder() < b->TabOrder();
-                     });
+    std::stable_sort(
+        windowed.begin(), windowed.end(),
+        [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t k = 0; k < spots.size(); ++k)
         chain[spots[k]] = windowed[k];
     return chain;
@@ -304,10 +302,15 @@ bool FormWindow::ArrowTo(int dx, int dy)
             candidates.push_back(control);
             centres.push_back(Centre(*control));
         }
-    // Left and right keep to the row: to controls level with this one.
-    const int found = Nearest(Centre(*m_keyFocus), centres, dx, dy, [&](int i) {
-        const TControl &c = *candidates[std::size_t(i)];
-        return dx == 0 || (c.Top() < from.bottom() + 1 && c.Top() + c.Height() > from.top());
+    // Only to controls wholly past this one's middle; left and right keep to the row, to
+    // controls level with this one.
+    const QPoint middle = Centre(*m_keyFocus);
+    const int found = Nearest(middle, centres, dx, dy, [&](int i) {
+        const QRect c = ToQRect(candidates[std::size_t(i)]->BoundsRect());
+        if (dx != 0)
+            return (dx > 0 ? c.left() >= middle.x() : c.right() < middle.x()) &&
+                   c.top() <= from.bottom() && c.bottom() >= from.top();
+        return dy > 0 ? c.top() >= middle.y() : c.bottom() < middle.y();
     });
     if (found < 0)
         return false;
@@ -388,7 +391,8 @@ void FormWindow::MouseTakesOver()
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
     TGraphicControl *control = m_keyFocus;
-    if (control == nullptr || !TabEligible(*control) || (event->modifiers() & ~Qt::KeypadModifier)) {
+    if (control == nullptr || !TabEligible(*control) ||
+        (event->modifiers() & ~Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -487,8 +491,8 @@ void FormWindow::PaintKeyboard(QPainter &painter) const
     }
     const std::vector<TKeyPlace> &places = control->KeyPlaces();
     if (m_marker && std::size_t(m_place) < places.size()) {
-        const QPointF at = r.topLeft() + QPointF(places[std::size_t(m_place)].x,
-                                                 places[std::size_t(m_place)].y);
+        const QPointF at =
+            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
         const QColor red(220, 0, 0);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);

@@ -192,7 +192,7 @@ private:
     TControl *m_hover = nullptr;
     TControl *m_capture = nullptr;
     mutable std::vector<TGraphicControl *> m_graphics;
-    mutable int m_scanned = 0; // components looked at for m_graphics
+    mutable int m_scanned = 0;                      // components looked at for m_graphics
     Qt::MouseButton m_captureButton = Qt::NoButton; // a button holding the capture
 
     TGraphicControl *m_keyFocus = nullptr;
