@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -447,6 +448,25 @@ void Kit::Press(Key key)
             Process();
             return;
         }
+}
+
+void Kit::Keys(const std::string &script)
+{
+    static const std::pair<const char *, Key> names[] = {
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Tab", Key::Tab},
+        {"BackTab", Key::BackTab},     {"Enter", Key::Enter},   {"Space", Key::Space},
+        {"Left", Key::Left},           {"Right", Key::Right},   {"Up", Key::Up},
+        {"Down", Key::Down},           {"Home", Key::Home},     {"End", Key::End},
+        {"Escape", Key::Escape}};
+    for (const QString &word : ToQ(script).split(u' ', Qt::SkipEmptyParts)) {
+        const auto named = std::find_if(std::begin(names), std::end(names), [&](const auto &n) {
+            return word == QLatin1String(n.first);
+        });
+        if (named != std::end(names))
+            Press(named->second);
+        else
+            Type(FromQ(word));
+    }
 }
 
 void Kit::Paste(const std::string &text)

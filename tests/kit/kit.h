@@ -77,6 +77,9 @@ public:
     // The keyboard, into the focused control.
     void Type(const std::string &text);
     void Press(Key key);
+    // Keys by name, one after another: "Tab Tab Space 7 Enter" (a word that names no key is
+    // typed).
+    void Keys(const std::string &script);
     void Paste(const std::string &text);
 
     // The pointer's screen position (what Mouse->CursorPos() reads).
