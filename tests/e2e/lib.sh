@@ -378,6 +378,30 @@ window_active() {
   [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]
 }
 
+# The whole text of the focused box or memo, as a copy puts it on the clipboard, its line
+# breaks and runs of blanks as one blank. The clipboard is emptied first, so an empty box
+# (whose copy brings nothing) never reads as what was copied before.
+copied_text() {
+  "$XQ" clear
+  xdotool key ctrl+a ctrl+c End
+  poll 3 "$XQ" owned || true
+  "$XQ" clipboard 2> /dev/null | tr -s ' \n' '  ' | sed 's/ $//' || true
+}
+
+text_is() {
+  [ "$(copied_text)" = "$1" ]
+}
+
+# Sends named keys (Tab, space, Return, digits, arrows) to a window once it is the active one.
+# They need no remapping, unlike typed Cyrillic letters, and reach the program in order; what
+# they do is waited for after them.
+keys_to() {
+  local id="$1"
+  shift
+  poll "$E2E_TIMEOUT" window_active "$id" || fail "window $id does not get the focus"
+  xdotool key --delay 50 "$@"
+}
+
 # A message box is a dialog to the window manager, with no minimise or maximise function
 # (bits 8 and 16 of the Motif hints' functions).
 expect_dialog() {

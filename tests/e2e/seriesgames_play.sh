@@ -31,20 +31,6 @@ watch() {
     fail "'$*' changes nothing in ${w}x$h+$x+$y of window $id"
 }
 
-# The whole text of the focused box or memo, as a copy puts it on the clipboard, its line
-# breaks and runs of blanks as one blank. The clipboard is emptied first, so an empty box
-# (whose copy brings nothing) never reads as what was copied before.
-copied_text() {
-  "$XQ" clear
-  xdotool key ctrl+a ctrl+c End
-  poll 3 "$XQ" owned || true
-  "$XQ" clipboard 2> /dev/null | tr -s ' \n' '  ' | sed 's/ $//' || true
-}
-
-text_is() {
-  [ "$(copied_text)" = "$1" ]
-}
-
 # Types a word into the focused box letter by letter, reading the box back after each one;
 # a letter lost on the way (see type_into_box) is typed again, but only while the box still
 # reads as before it.
