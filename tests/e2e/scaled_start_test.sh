@@ -10,7 +10,7 @@ QT_SCALE_FACTOR=2 start_program "$program"
 id=$(wait_window "$caption")
 expect_size "$id" "$(( ${size%x*} * 2 ))x$(( ${size#*x} * 2 ))"
 icons=$("$XQ" icons "$id" | sort -n | tr '\n' ' ')
-[ "$icons" = "16x16 32x32 48x48 64x64 128x128 256x256 " ] || fail "the window's icons at ratio 2 are: $icons"
+[ "$icons" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] || fail "the window's icons at ratio 2 are: $icons"
 close_window "$id"
 expect_ended
 echo "PASS: $(basename "$program") starts at ratio 2 on '$caption' with each icon drawing once"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the story of storygame to the end on the real program under a window manager.
-# The click points lie well inside each stage's zone whatever the frame's size.
+# Each click lands on what the stage's text names (the firs, a hare, the rowan, the squirrel,
+# the tracks in the open snow), so the zones must cover them with a real frame around.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_desktop
@@ -18,7 +19,7 @@ click_at "$game" 60 600
 memo_tops=(124 204 284 400)
 memo_heights=(85 77 117 213)
 stage=0
-for point in "120 120" "120 560" "300 350" "440 170"; do
+for point in "95 182" "118 542" "241 382" "412 190"; do
   set -- $point
   click_at "$game" "$1" "$2"
   wait_colour "$game" 576 "${memo_tops[$stage]}" 265 "${memo_heights[$stage]}" "#111111"
@@ -26,7 +27,7 @@ for point in "120 120" "120 560" "300 350" "440 170"; do
   [ -z "$(find_window Error)" ] || fail "a miss showed an error box"
   stage=$((stage + 1))
 done
-click_at "$game" 420 560
+click_at "$game" 403 577
 answer_box "storygame"
 close_window "$game"
 wait_gone "Бурундей"

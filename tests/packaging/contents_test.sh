@@ -26,7 +26,7 @@ for p in "${programs[@]}"; do
   id=org.speechgames.$p
   expected+=(usr/bin/$p usr/share/man/man1/$p.1.gz usr/share/applications/$id.desktop
              usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg)
-  for s in 16 32 48 64 128 256; do expected+=(usr/share/icons/hicolor/${s}x$s/apps/$id.png); done
+  for s in 16 24 32 48 64 128 256; do expected+=(usr/share/icons/hicolor/${s}x$s/apps/$id.png); done
   [[ $p == storygame ]] && expected+=(usr/share/storygame/NOTIFY.WAV)
 done
 printf '%s\n' "${expected[@]}" | sort > "$tmp/expected"

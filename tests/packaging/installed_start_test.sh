@@ -10,7 +10,7 @@ start_program "$program"
 id=$(wait_window "$caption")
 expect_size "$id" "$size"
 icon=$("$XQ" icons "$id" 2> /dev/null || true)
-for s in 16 32 48 64 128 256; do
+for s in 16 24 32 48 64 128 256; do
   [[ $'\n'$icon$'\n' == *$'\n'"${s}x${s}"$'\n'* ]] || fail "the window '$caption' has no $s px icon"
 done
 close_window "$id"

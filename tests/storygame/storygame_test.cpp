@@ -4,6 +4,7 @@
 #include "uGame2.h"
 #include "umain.h"
 
+#include <QColor>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,6 +243,76 @@ private slots:
         QCOMPARE(StoryStage, hit ? stage + 1 : stage);
         QCOMPARE(kit.sounds,
                  hit ? std::vector<std::string>{} : std::vector<std::string>{"NOTIFY.WAV"});
+    }
+
+    // What each stage's text names is drawn inside that stage's zone: the child who clicks
+    // the firs, a hare, the rowan, the squirrel or the open snow wins the stage.
+    void namedPlaceWins_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("x"); // in the glade picture
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QColor>("drawn"); // the colour of the thing there
+        QTest::newRow("1: the firs, top left") << 1 << 95 << 130 << QColor(0x58798C);
+        QTest::newRow("2: a hare's ear, bottom left") << 2 << 118 << 490 << QColor(0xF3A5B7);
+        QTest::newRow("3: the rowan, middle") << 3 << 241 << 330 << QColor(0x7E6858);
+        QTest::newRow("4: the squirrel, top right") << 4 << 412 << 138 << QColor(0xDA6422);
+        QTest::newRow("5: tracks in the snow, bottom right") << 5 << 403 << 525 << QColor(0xA9C0DC);
+    }
+
+    void namedPlaceWins()
+    {
+        QFETCH(int, stage);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QColor, drawn);
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        kit.SetDataDir(NOTIFY_WAV_DIR);
+        kit.Show(Game());
+        PlayTo(kit, stage);
+        TControl &glade = kit::Kit::Get(Game(), "image0");
+        const int cx = glade.Left() + x;
+        const int cy = glade.Top() + y;
+
+        const TColor shown = kit::Kit::PixelAt(Game(), cx, cy);
+        const QColor seen(int(shown & 0xFF), int(shown >> 8 & 0xFF), int(shown >> 16 & 0xFF));
+        const int off = std::abs(seen.red() - drawn.red()) +
+                        std::abs(seen.green() - drawn.green()) +
+                        std::abs(seen.blue() - drawn.blue());
+        QVERIFY2(off <= 24, qPrintable(QStringLiteral("(%1,%2) shows %3, not %4")
+                                           .arg(cx)
+                                           .arg(cy)
+                                           .arg(seen.name(), drawn.name())));
+
+        // Inside the zone as the window's frame places it on the screen: for the frame this
+        // window has, and for title bars up to 40 px high.
+        const TPoint client = kit.ClientToScreen(Game(), 0, 0);
+        const int frameLeft = client.x - Game().Left();
+        const int frameTop = client.y - Game().Top();
+        const struct
+        {
+            int lowX, highX, lowY, highY;
+        } zone[] = {{2, 250, 54, 245},
+                    {6, 249, 490, 681},
+                    {178, 426, 266, 485},
+                    {318, 566, 106, 274},
+                    {274, 572, 466, 702}};
+        const auto &z = zone[stage - 1];
+        for (const int top : {frameTop, 40}) {
+            const int wx = cx + frameLeft;
+            const int wy = cy + top;
+            QVERIFY2(z.lowX <= wx && wx <= z.highX && z.lowY <= wy && wy <= z.highY,
+                     qPrintable(QStringLiteral("(%1,%2) lies outside the zone with a %3 px top")
+                                    .arg(wx)
+                                    .arg(wy)
+                                    .arg(top)));
+        }
+
+        kit.ClickAt(Game(), cx, cy);
+        QCOMPARE(StoryStage, stage + 1);
+        QVERIFY(kit.sounds.empty());
     }
 
     // The zones hang on the window's outer corner, not on its client area.

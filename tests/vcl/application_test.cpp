@@ -81,7 +81,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         const QIcon icon = form->Window().windowIcon();
-        for (int size : {16, 32, 48, 64, 128, 256}) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString file = QStringLiteral(":/icons/org.speechgames.seriesgames/%1x%1/apps/"
                                                 "org.speechgames.seriesgames.png")
                                      .arg(size);

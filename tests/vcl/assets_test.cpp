@@ -135,6 +135,34 @@ int LongestDarkRun(const QImage &image, bool row, int at)
     return longest;
 }
 
+// A picture on white: its see-through pixels as the white they stand on.
+QImage OnWhite(const QImage &image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) != 0)
+                flat.setPixel(x, y, p);
+        }
+    return flat;
+}
+
+// Root mean square of the channel differences of two pictures of one size, 0 to 1.
+double Rmse(const QImage &a, const QImage &b)
+{
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                squares += (d / 255.0) * (d / 255.0);
+        }
+    return std::sqrt(squares / (3.0 * a.width() * a.height()));
+}
+
 } // namespace
 
 class AssetsTest : public QObject
@@ -251,48 +279,58 @@ private slots:
 
     // A drawing that stands whole on its white ground keeps a margin: a snout, a tail or a
     // puff of smoke running off the edge reads as cut off. Water, a road or a trunk may run
-    // off as scenery; the subject must still keep clear of the edge beside it.
+    // off as scenery; the subject must still keep clear of the edge beside it. Where a frame
+    // shows only a part of its picture (spellquiz's Task 3 shows 73 x 65 from the top-left),
+    // the drawing keeps the margin inside that part, and nothing is drawn beyond it.
     void drawingsKeepAMargin_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QRect>("scenery"); // where the edge may be drawn on
+        QTest::addColumn<QRect>("shown");   // the part its frame shows; empty: all of it
         for (const char *name :
-             {"hedgehogs", "mice",     "giraffe", "factory", "aeroplane", "beetle",
-              "cat",       "cupboard", "drum",    "goat",    "knives",    "lily",
-              "snake",     "star",     "teapot",  "brush",   "chick",     "flowers",
-              "owl",       "pigeon",   "pike",    "sheep",   "soap",      "squirrel"})
+             {"hedgehogs", "mice",    "giraffe", "factory", "aeroplane", "beetle", "cat",
+              "cupboard",  "drum",    "goat",    "knives",  "snake",     "star",   "teapot",
+              "brush",     "flowers", "owl",     "pigeon",  "pike",      "sheep"})
             QTest::newRow(name) << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name))
-                                << QRect();
+                                << QRect() << QRect();
         QTest::newRow("boat on water")
-            << QStringLiteral("spellquiz/boat.jpg") << QRect(0, 47, 75, 17);
+            << QStringLiteral("spellquiz/boat.jpg") << QRect(0, 47, 75, 17) << QRect();
         QTest::newRow("lorry on the road")
-            << QStringLiteral("spellquiz/lorry.jpg") << QRect(0, 63, 75, 4);
-        QTest::newRow("woodpecker on a trunk")
-            << QStringLiteral("spellquiz/woodpecker.jpg") << QRect(49, 0, 26, 75);
+            << QStringLiteral("spellquiz/lorry.jpg") << QRect(0, 63, 75, 4) << QRect();
+        const QRect task3Frame(0, 0, 73, 65);
+        for (const char *name : {"soap", "chick", "lily", "squirrel"})
+            QTest::addRow("%s in its Task 3 frame", name)
+                << QStringLiteral("spellquiz/%1.jpg").arg(QLatin1String(name)) << QRect()
+                << task3Frame;
+        QTest::newRow("woodpecker on a trunk, in its Task 3 frame")
+            << QStringLiteral("spellquiz/woodpecker.jpg") << QRect(49, 0, 26, 75) << task3Frame;
         for (const char *name : {"cub-home", "wolf", "squirrels"})
             QTest::newRow(name) << QStringLiteral("storygame/%1.gif").arg(QLatin1String(name))
-                                << QRect();
+                                << QRect() << QRect();
     }
     void drawingsKeepAMargin()
     {
         QFETCH(QString, file);
         QFETCH(QRect, scenery);
+        QFETCH(QRect, shown);
         const QImage image(QStringLiteral(ASSETS_DIR "/") + file);
         QVERIFY(!image.isNull());
         const int margin = 2;
+        const QRect inside = (shown.isEmpty() ? image.rect() : shown & image.rect())
+                                 .adjusted(margin, margin, -margin, -margin);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const bool inRing = x < margin || y < margin || x >= image.width() - margin ||
-                                    y >= image.height() - margin;
-                if (!inRing || scenery.contains(x, y))
+                if (inside.contains(x, y) || scenery.contains(x, y))
                     continue;
                 if (qGray(image.pixel(x, y)) < 230) // JPEG leaves the white a little off
-                    QFAIL(
-                        qPrintable(QStringLiteral("%1: drawn at (%2,%3), within %4 px of the edge")
-                                       .arg(file)
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(margin)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1: drawn at (%2,%3), within %4 px of the edge of %5 x %6")
+                            .arg(file)
+                            .arg(x)
+                            .arg(y)
+                            .arg(margin)
+                            .arg(inside.width() + 2 * margin)
+                            .arg(inside.height() + 2 * margin)));
             }
     }
 
@@ -331,18 +369,21 @@ private slots:
 
     // The story's overlay pictures are opaque rectangles laid on the glade; a tree or a shadow
     // running under one's edge would show cut straight off. So the glade keeps to snow and sky
-    // along each rim: the overlay's outermost pixels and the ring just outside them.
+    // along each rim: the overlay's outermost pixels and the ring just outside them. Only the
+    // tall tree's trunk runs on below the squirrels, who are shown in its crown.
     void gladeClearOfOverlayRims_data()
     {
         QTest::addColumn<QRect>("overlay"); // in glade coordinates
-        QTest::newRow("cub at home") << QRect(1, 1, 250, 193);
-        QTest::newRow("wolf") << QRect(177, 161, 250, 221);
-        QTest::newRow("squirrels") << QRect(317, 1, 250, 170);
-        QTest::newRow("railway") << QRect(273, 361, 300, 238);
+        QTest::addColumn<QRect>("passage"); // where a trunk runs on under the rim
+        QTest::newRow("cub at home") << QRect(1, 1, 250, 193) << QRect();
+        QTest::newRow("wolf") << QRect(177, 161, 250, 221) << QRect();
+        QTest::newRow("squirrels") << QRect(317, 1, 250, 170) << QRect(434, 169, 44, 4);
+        QTest::newRow("railway") << QRect(273, 361, 300, 238) << QRect();
     }
     void gladeClearOfOverlayRims()
     {
         QFETCH(QRect, overlay);
+        QFETCH(QRect, passage);
         const QImage glade(QStringLiteral(ASSETS_DIR "/storygame/glade.gif"));
         QVERIFY(!glade.isNull());
         const auto snowOrSky = [](QRgb p) {
@@ -350,7 +391,8 @@ private slots:
         };
         QStringList cut;
         const auto check = [&](int x, int y) {
-            if (!glade.rect().contains(x, y) || snowOrSky(glade.pixel(x, y)))
+            if (!glade.rect().contains(x, y) || passage.contains(x, y) ||
+                snowOrSky(glade.pixel(x, y)))
                 return;
             if (cut.size() < 8)
                 cut << QStringLiteral("(%1,%2) %3")
@@ -374,6 +416,33 @@ private slots:
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drawn under the rim: ") +
                                            cut.join(QLatin1String(", "))));
+    }
+
+    // The story button shows the game's glade reduced, in both renditions, so the two show
+    // the same trees, hares and squirrel. The previous glade, a tree moved, is off by 0.1.
+    void storyButtonIsTheGladeReduced_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("glade");
+        QTest::newRow("1x") << "button-glade.bmp"
+                            << "glade.gif";
+        QTest::newRow("2x") << "button-glade@2x.bmp"
+                            << "glade@2x.gif";
+    }
+    void storyButtonIsTheGladeReduced()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, glade);
+        const QImage shown(QStringLiteral(ASSETS_DIR "/storygame/") + button);
+        const QImage whole(QStringLiteral(ASSETS_DIR "/storygame/") + glade);
+        QVERIFY(!shown.isNull() && !whole.isNull());
+        const QImage reduced =
+            OnWhite(whole.convertToFormat(QImage::Format_ARGB32))
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double rmse = Rmse(OnWhite(shown), reduced);
+        QVERIFY2(rmse <= 0.05, qPrintable(QStringLiteral("%1 differs from %2 scaled down by %3")
+                                              .arg(button, glade)
+                                              .arg(rmse)));
     }
 
     // Every stored picture has its double beside it: the same stored format, exactly twice
