@@ -64,7 +64,7 @@ TfoGame1::TfoGame1()
     // each where no picture lies over it at its stage, and the places between them.
     image0->SetKeyPlaces({{120, 90, "вверху слева"},
                           {287, 90, "вверху"},
-                          {440, 100, "вверху справа"},
+                          {415, 127, "вверху справа"},
                           {100, 300, "слева"},
                           {300, 300, "в середине"},
                           {500, 300, "справа"},
