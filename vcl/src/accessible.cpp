@@ -1,5 +1,7 @@
 #include "accessible.h"
 
+#include "accessiblescreen.h"
+#include "accessibletext.h"
 #include "private.h"
 
 #include <QAccessible>
@@ -136,8 +138,8 @@ public:
         if (m_control == nullptr)
             return {};
         const QWidget &window = m_control->Form()->Window();
-        return {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
-                QSize(m_control->Width(), m_control->Height())};
+        return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
+                                 QSize(m_control->Width(), m_control->Height())});
     }
 
     QAccessible::Role role() const override
@@ -210,9 +212,22 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
+    QString text(int start, int end) const override { return TextRange(Caption(), start, end); }
+    // Qt 6.4's defaults of these three never return at some offsets.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                             int *end) const override
     {
-        return Caption().mid(start, std::max(end - start, 0));
+        return TextPiece(Caption(), offset, boundary, TextSide::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                            int *end) const override
+    {
+        return TextPiece(Caption(), offset, boundary, TextSide::After, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                         int *end) const override
+    {
+        return TextPiece(Caption(), offset, boundary, TextSide::At, start, end);
     }
     int characterCount() const override { return int(Caption().size()); }
     QRect characterRect(int offset) const override
@@ -221,15 +236,28 @@ public:
         if (offset < 0 || offset >= caption.size())
             return {};
         const QFontMetrics &metrics = Metrics(m_control->Font());
-        const QRect whole = rect();
-        return {whole.left() + metrics.horizontalAdvance(caption.left(offset)), whole.top(),
-                metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()};
+        const QWidget &window = m_control->Form()->Window();
+        const QPoint corner = window.mapToGlobal(QPoint(m_control->Left(), m_control->Top()));
+        return ToScreen(window,
+                        {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
+                         metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        for (int i = 0; i < characterCount(); ++i)
-            if (characterRect(i).contains(point))
+        const QString caption = Caption();
+        if (m_control == nullptr || caption.isEmpty())
+            return -1;
+        const QWidget &window = m_control->Form()->Window();
+        const QPoint at = FromScreen(window, point) -
+                          window.mapToGlobal(QPoint(m_control->Left(), m_control->Top()));
+        const QFontMetrics &metrics = Metrics(m_control->Font());
+        if (at.y() < 0 || at.y() >= metrics.height() || at.x() < 0)
+            return -1;
+        for (int i = 0, left = 0; i < caption.size(); ++i) {
+            left += metrics.horizontalAdvance(caption.at(i));
+            if (at.x() < left)
                 return i;
+        }
         return -1;
     }
     void scrollToSubstring(int, int) override {}
@@ -310,6 +338,7 @@ public:
             return ToQ(Form().Caption());
         return QAccessibleWidget::text(t);
     }
+    QRect rect() const override { return ToScreen(*widget(), QAccessibleWidget::rect()); }
     int childCount() const override { return int(ControlsOf(Form()).size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -337,7 +366,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         auto &window = static_cast<FormWindow &>(*widget());
-        const QPoint local = window.mapFromGlobal(QPoint(x, y));
+        const QPoint local = window.mapFromGlobal(FromScreen(window, QPoint(x, y)));
         const std::vector<TControl *> controls = ControlsOf(Form());
         // Windowed controls lie above the painted ones, later ones on top.
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -360,7 +389,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new FormAccessible(*window);
-    return nullptr;
+    return WrappedWidgetInterface(object);
 }
 
 std::map<QString, QString> LoadDescriptions()
