@@ -297,6 +297,10 @@ def sweep_text(win):
                 lambda: text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS),
             )
         timed("the selections of %s" % where, lambda: text.getNSelections())
+        timed(
+            "the box of all of %s and past it" % where,
+            lambda: text.getRangeExtents(-1, length + 2, pyatspi.DESKTOP_COORDS),
+        )
     return asked
 
 

@@ -103,6 +103,7 @@ def ask_text(rng, node):
             lambda: text.getSelection(0),
             lambda: text.getCaretOffset(),
             lambda: text.getAttributeRun(offset, False),
+            lambda: text.getRangeExtents(offset, rng.randint(-1, length + 2), pyatspi.DESKTOP_COORDS),
         ]
     )
     call("text query at %d by boundary %d of %s" % (offset, boundary, describe(node)), ask)

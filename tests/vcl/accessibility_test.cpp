@@ -89,6 +89,7 @@ public:
         SetCaption("Тексты");
         SetClientSize(400, 300);
         Label1 = Make<TLabel>(this, "Label1");
+        Label1->SetAutoSize(false);
         Label1->SetBounds(10, 10, 300, 20);
         Edit1 = Make<TEdit>(this, "Edit1");
         Edit1->SetBounds(10, 40, 300, 24);
@@ -508,6 +509,15 @@ private slots:
         // The label's first letter begins where the label does, in whole screen pixels.
         QAccessibleInterface *label = Child(*form, "Label1");
         QCOMPARE(label->textInterface()->characterRect(0).topLeft(), label->rect().topLeft());
+        // Centred, the text keeps as much room on its left as on its right.
+        form->Label1->SetAlignment(taCenter);
+        QAccessibleTextInterface *text = label->textInterface();
+        const int left = text->characterRect(0).left() - label->rect().left();
+        const int right = label->rect().right() - text->characterRect(8).right();
+        QVERIFY2(left > 10 && std::abs(left - right) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+        QCOMPARE(text->offsetAtPoint(text->characterRect(4).center()), 4);
+        QCOMPARE(text->offsetAtPoint(label->rect().topLeft()), -1);
     }
 
     void interfaceGoesWithItsControl()

@@ -232,12 +232,17 @@ public:
     int characterCount() const override { return int(Caption().size()); }
     QRect characterRect(int offset) const override
     {
+        // Qt 6.4's bridge asks for every offset of a range, however far past the end: one
+        // past it answers without converting the caption (never fewer bytes than units).
+        if (m_control == nullptr || offset < 0 ||
+            std::size_t(offset) >= m_control->Caption().size())
+            return {};
         const QString caption = Caption();
-        if (offset < 0 || offset >= caption.size())
+        if (offset >= caption.size())
             return {};
         const QFontMetrics &metrics = Metrics(m_control->Font());
         const QWidget &window = m_control->Form()->Window();
-        const QPoint corner = window.mapToGlobal(QPoint(m_control->Left(), m_control->Top()));
+        const QPoint corner = window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
         return ToScreen(window,
                         {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
                          metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
@@ -249,15 +254,13 @@ public:
             return -1;
         const QWidget &window = m_control->Form()->Window();
         const QPoint at = FromScreen(window, point) -
-                          window.mapToGlobal(QPoint(m_control->Left(), m_control->Top()));
+                          window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
         const QFontMetrics &metrics = Metrics(m_control->Font());
         if (at.y() < 0 || at.y() >= metrics.height() || at.x() < 0)
             return -1;
-        for (int i = 0, left = 0; i < caption.size(); ++i) {
-            left += metrics.horizontalAdvance(caption.at(i));
-            if (at.x() < left)
+        for (int i = 0; i < caption.size(); ++i)
+            if (at.x() < metrics.horizontalAdvance(caption.left(i + 1)))
                 return i;
-        }
         return -1;
     }
     void scrollToSubstring(int, int) override {}
@@ -270,6 +273,15 @@ public:
 
 private:
     QString Caption() const { return m_control != nullptr ? ToQ(m_control->Caption()) : QString(); }
+    // Where a label's text begins in its window, as the label aligns it.
+    int TextLeft(const QString &caption) const
+    {
+        const auto *label = dynamic_cast<const TLabel *>(m_control);
+        const int room = m_control->Width() - Metrics(m_control->Font()).horizontalAdvance(caption);
+        if (label == nullptr || label->Alignment() == taLeftJustify)
+            return m_control->Left();
+        return m_control->Left() + (label->Alignment() == taCenter ? room / 2 : room);
+    }
 
     TGraphicControl *m_control;
     bool m_label;

@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QColor>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cmath>
@@ -55,6 +58,8 @@ public:
         : m_widget(&widget)
         , m_qt(qt)
         , m_qtId(QAccessible::uniqueId(qt))
+        , m_line(qobject_cast<QLineEdit *>(&widget))
+        , m_memo(qobject_cast<QTextEdit *>(&widget))
     {}
     ~ScreenAccessible() override
     {
@@ -161,7 +166,16 @@ public:
     {
         return Piece(offset, boundary, TextSide::At, start, end);
     }
-    int characterCount() const override { return QtText()->characterCount(); }
+    int characterCount() const override
+    {
+        // Qt 6.4's bridge asks this for every offset of a range, however long: the
+        // widget's own count is cheaper than Qt's interface's (a cursor moved to the end).
+        if (m_line != nullptr)
+            return int(m_line->text().size());
+        if (m_memo != nullptr)
+            return m_memo->document()->characterCount() - 1;
+        return QtText()->characterCount();
+    }
     QRect characterRect(int offset) const override
     {
         if (offset < 0 || offset >= characterCount())
@@ -252,6 +266,8 @@ private:
     QWidget *m_widget;
     QAccessibleInterface *m_qt;
     QAccessible::Id m_qtId;
+    QLineEdit *m_line;
+    QTextEdit *m_memo;
 };
 
 // The widget whose Qt interface is being made, which the factory leaves to Qt.
