@@ -47,7 +47,7 @@ class Gone(Exception):
     """The object asked about went away meanwhile."""
 
 
-def call(rng_what, fn):
+def call(what, fn):
     began = time.monotonic()
     try:
         got = fn()
@@ -55,13 +55,13 @@ def call(rng_what, fn):
         if "NoReply" in str(error) or "Timeout" in str(error) or "did not receive" in str(
             error
         ).lower():
-            atspi.fail("%s: no answer within %.0f s (%s)" % (rng_what, HUNG, error.message))
+            atspi.fail("%s: no answer within %.0f s (%s)" % (what, HUNG, error.message))
         raise Gone() from error
     except (NotImplementedError, LookupError, AttributeError, TypeError) as error:
         raise Gone() from error
     spent = time.monotonic() - began
     if spent > HUNG:
-        atspi.fail("%s: answered after %.1f s" % (rng_what, spent))
+        atspi.fail("%s: answered after %.1f s" % (what, spent))
     return got
 
 
@@ -103,7 +103,9 @@ def ask_text(rng, node):
             lambda: text.getSelection(0),
             lambda: text.getCaretOffset(),
             lambda: text.getAttributeRun(offset, False),
-            lambda: text.getRangeExtents(offset, rng.randint(-1, length + 2), pyatspi.DESKTOP_COORDS),
+            lambda: text.getRangeExtents(
+                offset, rng.randint(-1, length + 2), pyatspi.DESKTOP_COORDS
+            ),
         ]
     )
     call("text query at %d by boundary %d of %s" % (offset, boundary, describe(node)), ask)
@@ -124,7 +126,10 @@ def ask_place(rng, node):
         "whether %s holds %d,%d" % (describe(node), px, py),
         lambda: component.contains(px, py, pyatspi.DESKTOP_COORDS),
     )
-    call("the window extents of " + describe(node), lambda: component.getExtents(pyatspi.WINDOW_COORDS))
+    call(
+        "the window extents of " + describe(node),
+        lambda: component.getExtents(pyatspi.WINDOW_COORDS),
+    )
 
 
 def act(rng, node):
