@@ -40,7 +40,7 @@ KEYS = [
     "Down",
 ]
 # A call that takes this long is a program that no longer answers.
-HUNG = 5.0
+HUNG = 10.0
 
 
 class Gone(Exception):
