@@ -5,6 +5,7 @@ as (role, name), press by action, set text, and hear events. Every wait polls fo
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -12,6 +13,8 @@ import pyatspi
 from gi.repository import GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
+# The screen's pixels per pixel of the program's own layout.
+RATIO = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 
 
 class Failure(Exception):
@@ -218,10 +221,87 @@ def extents(node):
 
 def place_in(win, node):
     """Where a control lies in its window: (left, top, width, height) from the window's corner,
-    in the units the window's own size is given in."""
+    in the program's own pixels (the screen's divided by the ratio)."""
     wx, wy, _, _ = extents(win)
     x, y, w, h = extents(node)
-    return (x - wx, y - wy, w, h)
+    return tuple(round(v / RATIO) for v in (x - wx, y - wy, w, h))
+
+
+def x_window(title):
+    """The X window's id of the showing window with this title, and its client area on the
+    screen (left, top, width, height), as the X server has it."""
+
+    def find():
+        ids = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+        return ids[0] if ids else None
+
+    wid = poll("X window '%s'" % title, find)
+    got = subprocess.run([os.environ["XQ"], "geometry", wid], capture_output=True, text=True)
+    return wid, tuple(int(v) for v in got.stdout.split())
+
+
+def near(a, b, slack=1):
+    """Places equal within a pixel: Qt keeps a window's corner in its own pixels, so at a
+    ratio of 2 an odd corner on the screen comes back a pixel off."""
+    return len(a) == len(b) and all(abs(p - q) <= slack for p, q in zip(a, b))
+
+
+def click_screen(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+# Every way a client cuts a text: AT-SPI's boundaries, from a character to a line's end.
+BOUNDARIES = range(7)
+SLOW = 1.0
+
+
+def timed(what, call):
+    """The answer of a call to the program, which must come within SLOW seconds."""
+    began = time.monotonic()
+    try:
+        got = call()
+    except GLib.Error as error:
+        fail("%s: no answer (%s)" % (what, error.message))
+    spent = time.monotonic() - began
+    if spent > SLOW:
+        fail("%s: answered after %.1f s" % (what, spent))
+    return got
+
+
+def sweep_text(win):
+    """Asks every label and edit of the window for its text at, before and after every
+    offset from -1 to past the end, by every boundary, and for each character's box; every
+    answer comes at once and lies within the text."""
+    asked = 0
+    for node in children(win):
+        if node.getRoleName() not in ("label", "text"):
+            continue
+        text = node.queryText()
+        length = text.characterCount
+        whole = text.getText(0, -1)
+        where = "%s '%s'" % (node.getRoleName(), node.name)
+        for offset in range(-1, length + 2):
+            for boundary in BOUNDARIES:
+                for ask in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                    what = "%s(%d, %d) of %s" % (ask, offset, boundary, where)
+                    piece, start, end = timed(what, lambda: getattr(text, ask)(offset, boundary))
+                    if 0 <= start <= end <= length and piece != whole[start:end]:
+                        fail("%s gave %r at [%d, %d)" % (what, piece, start, end))
+                    asked += 1
+            timed(
+                "the box of character %d of %s" % (offset, where),
+                lambda: text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS),
+            )
+        timed("the selections of %s" % where, lambda: text.getNSelections())
+        timed(
+            "the box of all of %s and past it" % where,
+            lambda: text.getRangeExtents(-1, length + 2, pyatspi.DESKTOP_COORDS),
+        )
+    return asked
 
 
 def expect_places(win, want):

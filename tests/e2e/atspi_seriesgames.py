@@ -6,6 +6,34 @@ import sys
 import atspi
 
 
+def click_where_reported(menu, button):
+    """On a scaled screen: the menu and its buttons lie where the X server shows them, the
+    point at a button's reported centre is that button, and a click there presses it."""
+    _, client = atspi.x_window(menu.name)
+    if not atspi.near(atspi.extents(menu), client):
+        atspi.fail("the menu is reported at %r, shown at %r" % (atspi.extents(menu), client))
+    layout = {
+        "Игры для развития фонематического слуха": (10, 10, 202, 202),
+        "ВЫХОД": (50, 230, 121, 41),
+    }
+    for name, (left, top, width, height) in layout.items():
+        want = (
+            client[0] + round(left * atspi.RATIO),
+            client[1] + round(top * atspi.RATIO),
+            round(width * atspi.RATIO),
+            round(height * atspi.RATIO),
+        )
+        got = atspi.extents(atspi.named(menu, "push button", name))
+        if not atspi.near(got, want):
+            atspi.fail("button '%s' is reported at %r, shown at %r" % (name, got, want))
+    x, y, w, h = atspi.extents(button)
+    cx, cy = x + w // 2, y + h // 2
+    hit = menu.queryComponent().getAccessibleAtPoint(cx, cy, atspi.pyatspi.DESKTOP_COORDS)
+    if hit is None or hit.name != button.name:
+        atspi.fail("at %d,%d lies %r, not '%s'" % (cx, cy, hit and hit.name, button.name))
+    atspi.click_screen(cx, cy)
+
+
 def play():
     app = atspi.application(sys.argv[1])
 
@@ -26,7 +54,11 @@ def play():
             ("push button", "ВЫХОД"): (50, 230, 121, 41),
         },
     )
-    atspi.press(atspi.named(menu, "push button", "Игры для развития связной речи"))
+    second = atspi.named(menu, "push button", "Игры для развития связной речи")
+    if atspi.RATIO == 1:
+        atspi.press(second)
+    else:
+        click_where_reported(menu, second)
 
     task5 = atspi.window(app, "Задание 5")
     atspi.expect_controls(
@@ -42,6 +74,7 @@ def play():
             ("panel", "   3    "),
         ],
     )
+    asked = atspi.sweep_text(task5)
     groups = [child for child in atspi.children(task5) if child.getRoleName() == "panel"]
     for group in groups:
         items = [(c.getRoleName(), c.name) for c in atspi.children(group)]
@@ -102,6 +135,7 @@ def play():
     )
     heard.close()
     atspi.poll("the edit named by its answer", lambda: edits[0].name == "дерево")
+    asked += atspi.sweep_text(task6)
     atspi.press(atspi.named(task6, "push button", "Готово !"))
 
     box = atspi.box(app, "Information")
@@ -109,7 +143,7 @@ def play():
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
     atspi.window(app, "Задание 7")
-    print("seriesgames: menu, Tasks 5 and 6 read and played through AT-SPI")
+    print("seriesgames: menu, Tasks 5 and 6 read and played through AT-SPI, %d text queries" % asked)
 
 
 atspi.main(play)

@@ -92,6 +92,7 @@ def play():
     )
     heard.wait("a text change heard", lambda e: e[0] == "object:text-changed:insert")
     heard.close()
+    asked = atspi.sweep_text(task2)
     atspi.press(atspi.named(task2, "push button", "ОК"))
     box = atspi.box(app, "Kavalinki")
     atspi.expect_box(box, "Все правильно, молодец")
@@ -135,7 +136,10 @@ def play():
     heard.close()
     if atspi.text_of(hint) != "о, , , , ":
         atspi.fail("the hint line reads '%s'" % atspi.text_of(hint))
-    print("spellquiz: start, Tasks 1 to 3 read and Tasks 1 and 2 played through AT-SPI")
+    print(
+        "spellquiz: start, Tasks 1 to 3 read and Tasks 1 and 2 played through AT-SPI, "
+        "%d text queries" % asked
+    )
 
 
 atspi.main(play)

@@ -32,6 +32,7 @@ def play():
         atspi.fail("at the start the story's parts show as %r" % shown)
     if atspi.showing(home):
         atspi.fail("the cub's home shows before it is found")
+    asked = atspi.sweep_text(story)
 
     heard = atspi.Listener("object:state-changed:showing")
     x, y, _, _ = atspi.extents(story)
@@ -65,7 +66,10 @@ def play():
     atspi.expect_box(box, "Молодец! Ты помог Мишке добраться до дома.")
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
-    print("storygame: start window and the whole story read and played through AT-SPI")
+    print(
+        "storygame: start window and the whole story read and played through AT-SPI, "
+        "%d text queries" % asked
+    )
 
 
 WANT = [

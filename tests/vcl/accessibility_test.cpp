@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace vcl;
 
 namespace {
@@ -75,6 +79,86 @@ public:
     TMediaPlayer *Player;
     std::vector<std::string> log;
 };
+
+// A label, an edit and a memo whose texts a test sets.
+class TTexts : public TForm
+{
+public:
+    TTexts()
+    {
+        SetCaption("Тексты");
+        SetClientSize(400, 300);
+        Label1 = Make<TLabel>(this, "Label1");
+        Label1->SetAutoSize(false);
+        Label1->SetBounds(10, 10, 300, 20);
+        Edit1 = Make<TEdit>(this, "Edit1");
+        Edit1->SetBounds(10, 40, 300, 24);
+        Memo1 = Make<TMemo>(this, "Memo1");
+        Memo1->SetBounds(10, 80, 300, 120);
+    }
+    TLabel *Label1;
+    TEdit *Edit1;
+    TMemo *Memo1;
+};
+
+// A text query that may never return is asked on a thread of its own, and fails by its own
+// limit. The window's thread only waits meanwhile, so nothing reads the controls at once.
+template<class Query>
+bool AnswersInTime(Query query)
+{
+    std::packaged_task<void()> task(std::move(query));
+    std::future<void> done = task.get_future();
+    std::thread(std::move(task)).detach();
+    return done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+using Boundary = QAccessible::TextBoundaryType;
+
+const std::vector<Boundary> kBoundaries{
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+struct Piece
+{
+    QString text;
+    int start = 0;
+    int end = 0;
+    bool operator==(const Piece &) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Piece)
+
+namespace {
+
+char *toString(const Piece &piece)
+{
+    return QTest::toString(
+        QStringLiteral("'%1' [%2, %3)").arg(piece.text).arg(piece.start).arg(piece.end));
+}
+
+// side: 0 before, 1 at, 2 after the offset.
+Piece Ask(QAccessibleTextInterface *text, int side, int offset, Boundary boundary)
+{
+    Piece piece;
+    piece.start = piece.end = -7;
+    if (side == 0)
+        piece.text = text->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
+    else if (side == 1)
+        piece.text = text->textAtOffset(offset, boundary, &piece.start, &piece.end);
+    else
+        piece.text = text->textAfterOffset(offset, boundary, &piece.start, &piece.end);
+    return piece;
+}
+
+// The screen's own pixels of a logical rectangle on the test's screen, whose corner is 0,0.
+QRect OnScreen(const QRect &logical, qreal ratio)
+{
+    return QRect(QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+                 QPoint(qRound((logical.left() + logical.width()) * ratio) - 1,
+                        qRound((logical.top() + logical.height()) * ratio) - 1));
+}
 
 QAccessibleInterface *Frame(TForm &form)
 {
@@ -158,14 +242,26 @@ private slots:
         QVERIFY(!Child(*form, "Hidden")->state().invisible);
         QVERIFY(Child(*form, "Edit1")->state().focusable);
 
-        // On the screen where the window shows it, as a real widget at the same place is.
+        // In the screen's own pixels, where the window shows it, as a real widget at the same
+        // place is, whatever the screen's pixel ratio.
+        const qreal ratio = form->Window().devicePixelRatioF();
         QCOMPARE(Child(*form, "Under")->rect(), Child(*form, "Edit1")->rect());
         const QPoint corner = form->Window().mapToGlobal(QPoint(60, 40));
-        QCOMPARE(word->rect(), QRect(corner, QSize(form->Word->Width(), form->Word->Height())));
-        QCOMPARE(Frame(*form)->childAt(corner.x() + 5, corner.y() + 5), word);
+        QCOMPARE(word->rect(),
+                 OnScreen(QRect(corner, QSize(form->Word->Width(), form->Word->Height())), ratio));
+        QCOMPARE(Frame(*form)->rect(), OnScreen(form->Window().geometry(), ratio));
+        const QPoint button = form->Window().mapToGlobal(QPoint(10, 140));
+        QCOMPARE(Child(*form, "Button1")->rect(), OnScreen(QRect(button, QSize(100, 30)), ratio));
+        const QPoint inWord = word->rect().topLeft() + QPoint(5, 5) * ratio;
+        QCOMPARE(Frame(*form)->childAt(inWord.x(), inWord.y()), word);
         // The edit lies above the painted label under it.
-        const QPoint edit = form->Window().mapToGlobal(QPoint(20, 110));
+        const QPoint edit = Child(*form, "Edit1")->rect().center();
         QCOMPARE(Frame(*form)->childAt(edit.x(), edit.y()), Child(*form, "Edit1"));
+        const QPoint onButton = Child(*form, "Button1")->rect().bottomRight();
+        QCOMPARE(Frame(*form)->childAt(onButton.x(), onButton.y()), Child(*form, "Button1"));
+        // The application's own interface, as the desktop's accessibility tree starts from it.
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(root->childAt(onButton.x(), onButton.y()), Frame(*form));
 
         // A window not shown shows none of its controls.
         form->Hide();
@@ -237,6 +333,193 @@ private slots:
         QCOMPARE(form->log, (std::vector<std::string>{"Edit1 change к", "Edit1 change кот"}));
         // Named by its text, which follows every change.
         QTRY_COMPARE(edit->text(QAccessible::Name), QStringLiteral("кот"));
+    }
+
+    // Every text query answers at once, from the text as it is: a painted label, and the
+    // edits whose own interfaces Qt makes.
+    void textPieces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<Piece>("want");
+        const auto row = [](const char *name, const QString &text, int side, int offset,
+                            Boundary boundary, const Piece &want) {
+            QTest::newRow(name) << text << side << offset << int(boundary) << want;
+        };
+        const Boundary chr = QAccessible::CharBoundary;
+        const Boundary word = QAccessible::WordBoundary;
+        const Boundary sentence = QAccessible::SentenceBoundary;
+        const Boundary line = QAccessible::LineBoundary;
+        const QString title = QStringLiteral("Cловесный конструктор"); // a Latin C first
+        const QString task = QStringLiteral("Задание 1 ");
+        row("empty: at 0", "", 1, 0, word, {"", 0, 0});
+        row("empty: at -1", "", 1, -1, word, {"", -1, -1});
+        row("empty: past the end", "", 1, 1, chr, {"", -1, -1});
+        row("empty: before 0", "", 0, 0, line, {"", 0, 0});
+        row("letter: char at 0", "к", 1, 0, chr, {"к", 0, 1});
+        row("letter: char at the end", "к", 1, 1, chr, {"", 1, 1});
+        row("letter: word at the end", "к", 1, 1, word, {"к", 0, 1});
+        row("letter: char before the end", "к", 0, 1, chr, {"к", 0, 1});
+        row("letter: char after 0", "к", 2, 0, chr, {"", 1, 1});
+        row("letter: at -1", "к", 1, -1, chr, {"", -1, -1});
+        row("letter: past the end", "к", 1, 2, word, {"", -1, -1});
+        row("title: word at 0", title, 1, 0, word, {"Cловесный ", 0, 10});
+        row("title: word at the end", title, 1, 21, word, {"конструктор", 10, 21});
+        row("title: word before the end", title, 0, 21, word, {"Cловесный ", 0, 10});
+        row("title: word after 3", title, 2, 3, word, {"конструктор", 10, 21});
+        row("title: word after the end", title, 2, 21, word, {"", 21, 21});
+        row("title: char at 0", title, 1, 0, chr, {"C", 0, 1});
+        row("title: line at the end", title, 1, 21, line, {title, 0, 21});
+        row("blank: word at the end", task, 1, 10, word, {"1 ", 8, 10});
+        row("blank: word in the blank", task, 1, 9, word, {"1 ", 8, 10});
+        row("blank: word in the gap", task, 1, 7, word, {"Задание ", 0, 8});
+        row("blank: char at the blank", task, 1, 9, chr, {" ", 9, 10});
+        row("blank: char before the end", task, 0, 10, chr, {" ", 9, 10});
+        row("blank: char after the end", task, 2, 10, chr, {"", 10, 10});
+        row("blank: sentence at the end", task, 1, 10, sentence, {task, 0, 10});
+        row("blank: whole", task, 1, 4, QAccessible::NoBoundary, {task, 0, 10});
+        row("leading blanks", "  кот", 1, 1, word, {"  ", 0, 2});
+        const QString two = QStringLiteral("Мама мыла раму. Рама!");
+        row("sentence: first", two, 1, 5, sentence, {"Мама мыла раму. ", 0, 16});
+        row("sentence: at the end", two, 1, 21, sentence, {"Рама!", 16, 21});
+        row("sentence: after the first", two, 2, 0, sentence, {"Рама!", 16, 21});
+        row("sentence: before the second", two, 0, 18, sentence, {"Мама мыла раму. ", 0, 16});
+        row("sentence: word with its sign", two, 1, 12, word, {"раму. ", 10, 16});
+        row("a mark stays with its letter", QStringLiteral("и\u0306к"), 1, 0, chr,
+            {QStringLiteral("и\u0306"), 0, 2});
+        row("after a letter and its mark", QStringLiteral("и\u0306к"), 2, 0, chr, {"к", 2, 3});
+    }
+
+    void textPieces()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, side);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(Piece, want);
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Label1->SetCaption(text.toStdString());
+        form->Edit1->SetText(text.toStdString());
+        for (const char *name : {"Label1", "Edit1"}) {
+            QAccessibleTextInterface *iface = Child(*form, name)->textInterface();
+            QVERIFY(iface != nullptr);
+            Piece got;
+            QVERIFY2(AnswersInTime([&] { got = Ask(iface, side, offset, Boundary(boundary)); }),
+                     name);
+            QCOMPARE(got, want);
+        }
+    }
+
+    // Every offset from before the text to past it, every boundary, each side: an answer,
+    // within the text, about the text as it is now.
+    void textQueriesAnswerEverywhere()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const std::vector<std::string> texts{
+            "", "к", "Задание 1 ", "кот и пёс. Ура! ", "строка\nвторая\n", "  a b  "};
+        for (const std::string &text : texts) {
+            form->Label1->SetCaption(text);
+            form->Edit1->SetText(text);
+            form->Memo1->Lines().Clear();
+            form->Memo1->Lines().Add(text);
+            for (const char *name : {"Label1", "Edit1", "Memo1"}) {
+                QAccessibleTextInterface *iface = Child(*form, name)->textInterface();
+                QVERIFY(iface != nullptr);
+                const int length = iface->characterCount();
+                QString wrong;
+                const bool answered = AnswersInTime([&] {
+                    for (int offset = -1; offset <= length + 1; ++offset)
+                        for (Boundary boundary : kBoundaries)
+                            for (int side = 0; side < 3; ++side) {
+                                const Piece got = Ask(iface, side, offset, boundary);
+                                const bool inside =
+                                    offset < 0 || offset > length
+                                        ? got == Piece{"", -1, -1}
+                                        : 0 <= got.start && got.start <= got.end &&
+                                              got.end <= length &&
+                                              got.text == iface->text(got.start, got.end);
+                                if (!inside && wrong.isEmpty())
+                                    wrong = QStringLiteral("%1 side %2 offset %3 boundary %4: %5")
+                                                .arg(name)
+                                                .arg(side)
+                                                .arg(offset)
+                                                .arg(int(boundary))
+                                                .arg(toString(got));
+                            }
+                    // Selections and character boxes at and past both ends.
+                    for (int offset : {-1, 0, length, length + 1, 1 << 30}) {
+                        iface->characterRect(offset);
+                        int start = 0;
+                        int end = 0;
+                        iface->attributes(offset, &start, &end);
+                        iface->selection(offset, &start, &end);
+                    }
+                    iface->text(-5, 1 << 30);
+                    iface->text(1 << 30, -5);
+                });
+                QVERIFY2(answered, qPrintable(QStringLiteral("%1 on '%2' never answered")
+                                                  .arg(name, QString::fromStdString(text))));
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            }
+        }
+        // Just changed: the answer is about the new text.
+        QAccessibleTextInterface *label = Child(*form, "Label1")->textInterface();
+        QAccessibleTextInterface *edit = Child(*form, "Edit1")->textInterface();
+        form->Label1->SetCaption("кот");
+        form->Edit1->SetText("кот");
+        int start = 0;
+        int end = 0;
+        QCOMPARE(label->textAtOffset(3, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("кот"));
+        form->Label1->SetCaption("кит и кот");
+        form->Edit1->SetText("кит и кот");
+        QCOMPARE(label->textAtOffset(9, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("кот"));
+        QCOMPARE(start, 6);
+        QCOMPARE(edit->textAtOffset(9, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("кот"));
+        QCOMPARE(edit->characterCount(), 9);
+    }
+
+    // A character's box in the screen's pixels, and the point in it finds that character.
+    void characterBoxes()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Label1->SetCaption("кот и пёс");
+        form->Edit1->SetText("кот и пёс");
+        for (const char *name : {"Label1", "Edit1"}) {
+            QAccessibleInterface *control = Child(*form, name);
+            QAccessibleTextInterface *text = control->textInterface();
+            for (int i = 0; i < text->characterCount(); ++i) {
+                const QRect box = text->characterRect(i);
+                QVERIFY2(control->rect().contains(box), name);
+                QCOMPARE(text->offsetAtPoint(box.center()), i);
+            }
+            QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
+        }
+        // The label's first letter begins where the label does, in whole screen pixels.
+        QAccessibleInterface *label = Child(*form, "Label1");
+        QCOMPARE(label->textInterface()->characterRect(0).topLeft(), label->rect().topLeft());
+        // Centred, the text keeps as much room on its left as on its right.
+        form->Label1->SetAlignment(taCenter);
+        QAccessibleTextInterface *text = label->textInterface();
+        const int left = text->characterRect(0).left() - label->rect().left();
+        const int right = label->rect().right() - text->characterRect(8).right();
+        QVERIFY2(left > 10 && std::abs(left - right) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+        QCOMPARE(text->offsetAtPoint(text->characterRect(4).center()), 4);
+        QCOMPARE(text->offsetAtPoint(label->rect().topLeft()), -1);
     }
 
     void interfaceGoesWithItsControl()

@@ -1,5 +1,7 @@
 #include "accessible.h"
 
+#include "accessiblescreen.h"
+#include "accessibletext.h"
 #include "private.h"
 
 #include <QAccessible>
@@ -114,8 +116,8 @@ public:
         if (m_control == nullptr)
             return {};
         const QWidget &window = m_control->Form()->Window();
-        return {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
-                QSize(m_control->Width(), m_control->Height())};
+        return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
+                                 QSize(m_control->Width(), m_control->Height())});
     }
 
     QAccessible::Role role() const override
@@ -191,25 +193,54 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
+    QString text(int start, int end) const override { return TextRange(Caption(), start, end); }
+    // Qt 6.4's defaults of these three never return at some offsets.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                             int *end) const override
     {
-        return Caption().mid(start, std::max(end - start, 0));
+        return TextPiece(Caption(), offset, boundary, TextSide::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                            int *end) const override
+    {
+        return TextPiece(Caption(), offset, boundary, TextSide::After, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                         int *end) const override
+    {
+        return TextPiece(Caption(), offset, boundary, TextSide::At, start, end);
     }
     int characterCount() const override { return int(Caption().size()); }
     QRect characterRect(int offset) const override
     {
+        // Qt 6.4's bridge asks for every offset of a range, however far past the end: one
+        // past it answers without converting the caption (never fewer bytes than units).
+        if (m_control == nullptr || offset < 0 ||
+            std::size_t(offset) >= m_control->Caption().size())
+            return {};
         const QString caption = Caption();
-        if (offset < 0 || offset >= caption.size())
+        if (offset >= caption.size())
             return {};
         const QFontMetrics &metrics = Metrics(m_control->Font());
-        const QRect whole = rect();
-        return {whole.left() + metrics.horizontalAdvance(caption.left(offset)), whole.top(),
-                metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()};
+        const QWidget &window = m_control->Form()->Window();
+        const QPoint corner = window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
+        return ToScreen(window,
+                        {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
+                         metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        for (int i = 0; i < characterCount(); ++i)
-            if (characterRect(i).contains(point))
+        const QString caption = Caption();
+        if (m_control == nullptr || caption.isEmpty())
+            return -1;
+        const QWidget &window = m_control->Form()->Window();
+        const QPoint at = FromScreen(window, point) -
+                          window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
+        const QFontMetrics &metrics = Metrics(m_control->Font());
+        if (at.y() < 0 || at.y() >= metrics.height() || at.x() < 0)
+            return -1;
+        for (int i = 0; i < caption.size(); ++i)
+            if (at.x() < metrics.horizontalAdvance(caption.left(i + 1)))
                 return i;
         return -1;
     }
@@ -223,6 +254,15 @@ public:
 
 private:
     QString Caption() const { return m_control != nullptr ? ToQ(m_control->Caption()) : QString(); }
+    // Where a label's text begins in its window, as the label aligns it.
+    int TextLeft(const QString &caption) const
+    {
+        const auto *label = dynamic_cast<const TLabel *>(m_control);
+        const int room = m_control->Width() - Metrics(m_control->Font()).horizontalAdvance(caption);
+        if (label == nullptr || label->Alignment() == taLeftJustify)
+            return m_control->Left();
+        return m_control->Left() + (label->Alignment() == taCenter ? room / 2 : room);
+    }
 
     TGraphicControl *m_control;
     bool m_label;
@@ -291,6 +331,7 @@ public:
             return ToQ(Form().Caption());
         return QAccessibleWidget::text(t);
     }
+    QRect rect() const override { return ToScreen(*widget(), QAccessibleWidget::rect()); }
     int childCount() const override { return int(ControlsOf(Form()).size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -318,7 +359,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         auto &window = static_cast<FormWindow &>(*widget());
-        const QPoint local = window.mapFromGlobal(QPoint(x, y));
+        const QPoint local = window.mapFromGlobal(FromScreen(window, QPoint(x, y)));
         const std::vector<TControl *> controls = ControlsOf(Form());
         // Windowed controls lie above the painted ones, later ones on top.
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -341,7 +382,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new FormAccessible(*window);
-    return nullptr;
+    return WrappedWidgetInterface(object);
 }
 
 std::map<QString, QString> LoadDescriptions()

@@ -1,0 +1,25 @@
+#pragma once
+
+// Where assistive technology sees the windows: in the screen's own pixels, so that a click
+// or a magnifier at a reported place lands on the control at any device pixel ratio. Qt 6.4's
+// bridge hands on the interfaces' logical pixels as they are, half the screen's at a ratio
+// of 2; every interface the library gives out converts, and Qt's own ones for the widgets
+// are wrapped to do the same.
+
+#include <QRect>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+namespace vcl::detail {
+
+// A rectangle or point of the widget's screen, logical <-> screen pixels.
+QRect ToScreen(const QWidget &widget, const QRect &logical);
+QPoint FromScreen(const QWidget &widget, const QPoint &screen);
+
+// Qt's interface for a widget, wrapped so that it speaks screen pixels and answers text
+// queries at once; nullptr for what is no widget, or while Qt's own is being made.
+QAccessibleInterface *WrappedWidgetInterface(QObject *object);
+
+} // namespace vcl::detail
