@@ -234,6 +234,10 @@ private slots:
         QVERIFY(!word->state().disabled);
         QVERIFY(word->state().focusable);
         QVERIFY(!Child(*form, "Title")->state().focusable);
+        QVERIFY(!word->state().focused);
+        for (int i = 0; i < 10 && kit::Kit::FocusedName(*form) != "Word"; ++i)
+            kit.Press(kit::Key::Tab);
+        QVERIFY(word->state().focused);
         QVERIFY(Child(*form, "Hidden")->state().invisible);
         form->Word->SetEnabled(false);
         QVERIFY(word->state().disabled);

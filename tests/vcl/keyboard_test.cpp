@@ -320,10 +320,10 @@ private slots:
                  "glade " + std::to_string(topLeft.x + 50) + "," + std::to_string(topLeft.y),
                  "glade " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y + 50)}));
         // The marker shows at the place, and goes at the mouse's first press.
-        const TColor marked = kit::Kit::PixelAt(*t.form, 370 + 16, 170);
-        QVERIFY(marked != kit::Kit::PixelAt(*t.form, 370 + 30, 170));
+        const TColor marked = kit::Kit::PixelAt(*t.form, 370 + 24, 170);
+        QVERIFY(marked != kit::Kit::PixelAt(*t.form, 370 + 34, 170));
         t.kit.ClickAt(*t.form, 5, 295);
-        QVERIFY(kit::Kit::PixelAt(*t.form, 370 + 16, 170) != marked);
+        QVERIFY(kit::Kit::PixelAt(*t.form, 370 + 24, 170) != marked);
     }
 
     // Tab leaves a memo; no tab is ever typed into it, also when nothing else takes the focus.

@@ -41,6 +41,8 @@ namespace {
 
 const QPoint *keyPointer = nullptr;
 
+constexpr int kMarkerRadius = 24;
+
 // While a click the keyboard makes at a place is handled, the pointer reads that place.
 class KeyPointer
 {
@@ -493,16 +495,13 @@ void FormWindow::PaintKeyboard(QPainter &painter) const
     if (m_marker && std::size_t(m_place) < places.size()) {
         const QPointF at =
             r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
-        const QColor red(220, 0, 0);
+        // A ring wide enough to leave what it marks in sight.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::white, 8));
-        painter.drawEllipse(at, 16, 16);
-        painter.setPen(QPen(red, 4));
-        painter.drawEllipse(at, 16, 16);
-        painter.setPen(QPen(red, 2));
-        painter.drawLine(at - QPointF(6, 0), at + QPointF(6, 0));
-        painter.drawLine(at - QPointF(0, 6), at + QPointF(0, 6));
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        painter.setPen(QPen(QColor(220, 0, 0), 3));
+        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
     }
     painter.restore();
 }
