@@ -350,8 +350,11 @@ QMargins FormWindow::Frame() const
     const QMargins frame = RealFrame(windowHandle());
     if (!frame.isNull()) {
         lastFrame = frame;
+        m_ownFrame = frame;
         return frame;
     }
+    if (!m_ownFrame.isNull())
+        return m_ownFrame;
     if (!lastFrame.isNull())
         return lastFrame;
     return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
@@ -521,6 +524,7 @@ void TForm::SetBorderStyle(TBorderStyle style)
         flags |= Qt::WindowMaximizeButtonHint;
     const bool visible = m_window->isVisible();
     m_window->setWindowFlags(flags);
+    m_window->ForgetFrame();
     SetClientSize(m_clientWidth, m_clientHeight);
     if (visible)
         m_window->show();

@@ -128,8 +128,10 @@ public:
     }
 
     // The frame the window manager gives this window: the real one once framed, else the one
-    // it gave the last framed window, else an assumed one.
+    // it had when last framed, else the one the last framed window got, else an assumed one.
     QMargins Frame() const;
+    // The border changed: the frame this window had is no guide any more.
+    void ForgetFrame() { m_ownFrame = {}; }
     // Puts the outer frame's corner at a screen point; once the window is framed, the form
     // places it again if the frame is elsewhere.
     void PlaceFrameAt(QPoint corner, int tries);
@@ -155,13 +157,16 @@ private:
 
     QPoint m_wantedCorner;
     QMargins m_placedWith;
+    // A hidden window reports no frame, and a fixed window's frame differs from a sizeable
+    // one's: a window shown again is placed with the frame it had.
+    mutable QMargins m_ownFrame;
     int m_triesLeft = 0;
     bool m_placing = false; // until the window manager has framed the placed window
 
     TControl *m_hover = nullptr;
     TControl *m_capture = nullptr;
     mutable std::vector<TGraphicControl *> m_graphics;
-    mutable int m_scanned = 0; // components looked at for m_graphics
+    mutable int m_scanned = 0;                      // components looked at for m_graphics
     Qt::MouseButton m_captureButton = Qt::NoButton; // a button holding the capture
 };
 
