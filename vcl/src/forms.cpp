@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -327,7 +328,19 @@ void FormWindow::closeEvent(QCloseEvent *event)
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The window manager tells the size before the maximised state, so the size is judged
+    // once both have come.
+    if (m_keptSize.isValid() && size() != m_keptSize)
+        QTimer::singleShot(0, this, [this] { KeepSize(); });
     form.Realign();
+}
+
+void FormWindow::KeepSize()
+{
+    // A fixed border is not dragged to another size: only maximising grows the window.
+    if (m_keptSize.isValid() && size() != m_keptSize &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(m_keptSize);
 }
 
 namespace {
@@ -505,23 +518,23 @@ void TForm::SetClientSize(int width, int height)
 {
     m_clientWidth = width;
     m_clientHeight = height;
-    if (m_borderStyle == bsSizeable) {
-        m_window->setMinimumSize(0, 0);
-        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_window->resize(width, height);
-    } else {
-        m_window->setFixedSize(width, height);
-    }
+    // The window manager maximises only a window it may resize: it may grow a fixed one,
+    // which takes back any size but its own while not maximised.
+    const bool fixed = m_borderStyle != bsSizeable;
+    m_window->setMinimumSize(fixed ? width : 0, fixed ? height : 0);
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_window->resize(width, height);
+    m_window->SetKeptSize(fixed ? QSize(width, height) : QSize());
     Realign();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)
 {
     m_borderStyle = style;
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (style == bsSizeable)
-        flags |= Qt::WindowMaximizeButtonHint;
+    // The default title-bar buttons, whatever the border: a fixed window is maximised too.
+    const Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
     const bool visible = m_window->isVisible();
     m_window->setWindowFlags(flags);
     m_window->ForgetFrame();

@@ -130,6 +130,8 @@ public:
     // The frame the window manager gives this window: the real one once framed, else the one
     // it had when last framed, else the one the last framed window got, else an assumed one.
     QMargins Frame() const;
+    // The size a fixed window has whenever it is not maximised; none for a sizeable one.
+    void SetKeptSize(QSize size) { m_keptSize = size; }
     // The border changed: the frame this window had is no guide any more.
     void ForgetFrame() { m_ownFrame = {}; }
     // Puts the outer frame's corner at a screen point; once the window is framed, the form
@@ -154,12 +156,14 @@ private:
     void EndLostCapture(QMouseEvent *event);
 
     bool Framed() const;
+    void KeepSize();
 
     QPoint m_wantedCorner;
     QMargins m_placedWith;
     // A hidden window reports no frame, and a fixed window's frame differs from a sizeable
     // one's: a window shown again is placed with the frame it had.
     mutable QMargins m_ownFrame;
+    QSize m_keptSize;
     int m_triesLeft = 0;
     bool m_placing = false; // until the window manager has framed the placed window
 
