@@ -482,7 +482,11 @@ void TForm::Place(int tries)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = screen->availableGeometry();
+    QRect area = screen->availableGeometry();
+    // At a fractional scale the screen's size in logical pixels is rounded, maybe up: a pixel
+    // less keeps the last row and column on the screen.
+    if (const double ratio = screen->devicePixelRatio(); ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
     const QSize outer = m_window->size().grownBy(m_window->Frame());
     QPoint corner(m_left, m_top);
     if (m_position == poScreenCenter)
@@ -762,6 +766,7 @@ struct TApplication::QtApp
         : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
     {}
     std::string name;
+    bool fromMain = false; // started by a program's main, which may be started again
     int argc = 1;
     char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
@@ -769,7 +774,9 @@ struct TApplication::QtApp
 
 TApplication::TApplication(int &argc, char **argv)
     : TApplication(argc > 0 ? argv[0] : nullptr)
-{}
+{
+    m_qt->fromMain = true;
+}
 
 TApplication::TApplication()
     : TApplication(static_cast<const char *>(nullptr))
@@ -916,6 +923,12 @@ int TApplication::Run()
 {
     if (m_terminated || m_forms.empty())
         return 0;
+    if (m_qt->fromMain) {
+        QSize largest;
+        for (const auto &form : m_forms)
+            largest = largest.expandedTo({form->ClientWidth(), form->ClientHeight()});
+        detail::FitToScreen(largest, m_qt->name.c_str());
+    }
     m_forms.front()->Show();
     m_running = true;
     const int code = QApplication::exec();
