@@ -229,9 +229,9 @@ bool TMediaPlayer::Open()
     m_sound->failed = false;
     detail::SoundImpl *impl = m_sound.get();
     const String fileName = m_fileName;
-    m_sound->sound.reset(open(path, [impl, fileName] {
+    m_sound->sound.reset(open(path, [impl, fileName](const QString &why) {
         impl->failed = true;
-        ShowProblem(fileName, QStringLiteral("звук не проигрывается"));
+        ShowProblem(fileName, why);
     }));
     return true;
 }
