@@ -346,6 +346,37 @@ private slots:
         QCOMPARE(kit.messages.size(), std::size_t(2));
     }
 
+    // The real sound layer with no sound server to reach: each sound played says so in the
+    // error box, in Russian, and the next opening asks the server again.
+    void noSoundServerIsTold()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+        Write(data.filePath("client.conf"), "autospawn = no\n");
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + data.filePath("no-server")));
+        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(data.filePath("client.conf")));
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = REAL_SOUND_LAYER;
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        for (std::size_t miss = 1; miss <= 2; ++miss) {
+            QVERIFY(player.Open());
+            player.Play();
+            QTRY_COMPARE(kit.messages.size(), miss);
+            QCOMPARE(kit.messages.back().kind, std::string("Error"));
+            QCOMPARE(kit.messages.back().text,
+                     std::string(
+                         "Не удалось открыть звук «NOTIFY.WAV»: нет связи со звуковым сервером."));
+            QVERIFY(!player.IsOpen());
+        }
+        player.Close();
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_CLIENTCONFIG");
+    }
+
     // Only a bare name in the data folder: a path, even to a good wave, is refused.
     void namesWithAPathAreRefused_data()
     {

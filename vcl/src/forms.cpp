@@ -347,11 +347,14 @@ namespace {
 
 // The frame margins the platform reports, or none while it has not framed the window. While
 // the window manager is still building the frame, the frame's window may be smaller than the
-// client, which shows as negative margins.
+// client, which shows as negative margins, or the client may not be in its place yet.
 QMargins RealFrame(const QWindow *handle)
 {
     const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    // Nor while the client still lies at the frame's corner, not yet moved into its place.
+    if (frame.left() == 0 && frame.top() == 0)
         return {};
     return frame;
 }
@@ -383,22 +386,48 @@ void FormWindow::PlaceFrameAt(QPoint corner, int tries)
     m_wantedCorner = corner;
     m_placedWith = Frame();
     m_triesLeft = tries;
+    // A window shown again is put by its frame's corner, as the window manager framed it
+    // before (Qt then asks for north-west gravity); a new one by its position, which the
+    // window manager takes for the frame's.
     move(corner);
-    // Placed for good once framed there; else the move that the framing brings tells.
-    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
+    if (windowHandle() != nullptr && !m_ownFrame.isNull())
+        windowHandle()->setFramePosition(corner);
+    // Placed for good once framed there; else the move that the framing brings tells. A window
+    // shown again may be framed with no move at all: it is looked at for a while too.
+    m_placing = !(Framed() && windowHandle()->frameGeometry().topLeft() == corner);
+    if (m_placing)
+        WatchPlace(++m_placeWatch, 40);
+}
+
+void FormWindow::WatchPlace(int watch, int looksLeft)
+{
+    if (watch != m_placeWatch || !m_placing || looksLeft == 0)
+        return;
+    QTimer::singleShot(50, this, [this, watch, looksLeft] {
+        if (watch != m_placeWatch)
+            return;
+        CheckPlace();
+        WatchPlace(watch, looksLeft - 1);
+    });
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    CheckPlace();
+}
+
+void FormWindow::CheckPlace()
+{
     // A window placed before the window manager framed it was placed with the frame it expected,
     // and one shown again may land by its client's corner: once the real frame is known, it is
     // placed again, a couple of times at most, so a window manager that keeps it elsewhere
-    // is not fought.
+    // is not fought. The frame may come after the last move: the activation then tells.
     if (!m_placing || !Framed())
         return;
     m_placing = false;
-    if ((Frame() != m_placedWith || frameGeometry().topLeft() != m_wantedCorner) && m_triesLeft > 0)
+    if ((Frame() != m_placedWith || windowHandle()->frameGeometry().topLeft() != m_wantedCorner) &&
+        m_triesLeft > 0)
         form.Place(m_triesLeft - 1);
 }
 
@@ -411,6 +440,8 @@ bool FormWindow::event(QEvent *event)
             speed->SetDown(false);
         m_capture = nullptr;
     }
+    if (event->type() == QEvent::WindowActivate)
+        CheckPlace();
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_capture = nullptr;
         // The pointer leaves with the window: a word lit under it goes out now, not when the

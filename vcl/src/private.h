@@ -157,6 +157,9 @@ private:
 
     bool Framed() const;
     void KeepSize();
+    void CheckPlace();
+    // Looks at the placing every 50 ms, this many times, until the frame is known.
+    void WatchPlace(int watch, int looksLeft);
 
     QPoint m_wantedCorner;
     QMargins m_placedWith;
@@ -164,6 +167,7 @@ private:
     // one's: a window shown again is placed with the frame it had.
     mutable QMargins m_ownFrame;
     QSize m_keptSize;
+    int m_placeWatch = 0; // the latest placing watched; older watches stop
     int m_triesLeft = 0;
     bool m_placing = false; // until the window manager has framed the placed window
 

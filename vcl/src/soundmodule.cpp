@@ -1,134 +1,163 @@
 #include "sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
 
-#include <memory>
-#include <mutex>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
-class EffectSound;
+// The sound server is asked anew at every opening, over its own connection: a server or
+// device that comes later plays at the next sound. (Qt Multimedia 6.4 connects once for the
+// program's life and, with no server, plays into nothing without a word.)
 
-// Qt Multimedia 6.4 tells of a sound it cannot play (no sound server, no device, a stream the
-// server refuses) only as a warning on standard error, some from its own threads, while the
-// effect stays "ready" and "playing". The warnings of the layer are taken as its errors and
-// handed to the sound that is open; each still goes to the handler before.
-std::mutex watched;
-EffectSound *current = nullptr; // guarded by `watched`
-QtMessageHandler before = nullptr;
-std::once_flag installed;
-
-bool FromTheLayer(const QMessageLogContext &context, const QString &message)
+quint32 U16(const QByteArray &b, qsizetype at)
 {
-    const QLatin1StringView category(context.category != nullptr ? context.category : "");
-    if (category.startsWith(QLatin1StringView("qt.multimedia")))
-        return true;
-    for (const char *word : {"audio", "pulse", "pa_", "alsa", "sound"})
-        if (message.contains(QLatin1StringView(word), Qt::CaseInsensitive))
-            return true;
+    return quint32(quint8(b.at(at))) | quint32(quint8(b.at(at + 1))) << 8;
+}
+quint32 U32(const QByteArray &b, qsizetype at)
+{
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+// The sample format and the samples of a wave the player has checked: plain PCM of 8 or 16
+// bits, one or two channels.
+bool ReadWave(const QString &path, pa_sample_spec &spec, QByteArray &samples)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    bool format = false;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const quint32 size = U32(bytes, at + 4);
+        const qsizetype body = at + 8;
+        if (bytes.mid(at, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            spec.channels = static_cast<quint8>(U16(bytes, body + 2));
+            spec.rate = U32(bytes, body + 4);
+            spec.format = U16(bytes, body + 14) == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+            format = true;
+        } else if (bytes.mid(at, 4) == "data" && format) {
+            samples = bytes.mid(body, qsizetype(size));
+            return pa_sample_spec_valid(&spec) != 0;
+        }
+        at = body + qsizetype(size) + qsizetype(size & 1);
+    }
     return false;
 }
 
-// The layer's words, in the child's language.
-QString InRussian(const QString &message)
+// The server's words, in the child's language.
+QString InRussian(int error)
 {
-    if (message.contains(QLatin1StringView("no audio device"), Qt::CaseInsensitive))
-        return QStringLiteral("звуковое устройство не найдено");
-    if (message.contains(QLatin1StringView("connect"), Qt::CaseInsensitive))
+    switch (error) {
+    case PA_ERR_CONNECTIONREFUSED:
+    case PA_ERR_CONNECTIONTERMINATED:
+    case PA_ERR_INVALIDSERVER:
+    case PA_ERR_ACCESS:
         return QStringLiteral("нет связи со звуковым сервером");
-    if (message.contains(QLatin1StringView("format"), Qt::CaseInsensitive))
+    case PA_ERR_NOENTITY:
+        return QStringLiteral("звуковое устройство не найдено");
+    case PA_ERR_NOTSUPPORTED:
+    case PA_ERR_INVALID:
         return QStringLiteral("звуковое устройство не принимает этот звук");
-    return QStringLiteral("ошибка звуковой системы");
+    case PA_ERR_TIMEOUT:
+        return QStringLiteral("звуковой сервер не отвечает");
+    case PA_ERR_BUSY:
+        return QStringLiteral("звуковое устройство занято");
+    default:
+        return QStringLiteral("ошибка звуковой системы");
+    }
 }
 
-void Watch(QtMsgType type, const QMessageLogContext &context, const QString &message);
-
-class EffectSound final : public vcl::detail::Sound
+class PulseSound final : public vcl::detail::Sound
 {
 public:
-    EffectSound(const QString &path, std::function<void(const QString &)> failed)
+    PulseSound(const QString &path, std::function<void(const QString &)> failed)
         : m_failed(std::move(failed))
     {
-        std::call_once(installed, [] { before = qInstallMessageHandler(Watch); });
-        {
-            const std::lock_guard lock(watched);
-            current = this;
-        }
-        // Queued: the player may show a box, and must not do so inside the media layer.
-        QObject::connect(
-            &m_effect, &QSoundEffect::statusChanged, &m_effect,
-            [this] {
-                if (m_effect.status() == QSoundEffect::Error)
-                    Fail(QStringLiteral("звук не проигрывается"));
-            },
-            Qt::QueuedConnection);
-        // Asked anew at every opening, so that a device plugged in later plays.
-        if (QMediaDevices::defaultAudioOutput().isNull()) {
-            FailLater(QStringLiteral("звуковое устройство не найдено"));
-            return;
-        }
-        m_effect.setSource(QUrl::fromLocalFile(path));
+        m_readable = ReadWave(path, m_spec, m_samples);
     }
-    ~EffectSound() override
-    {
-        {
-            const std::lock_guard lock(watched);
-            if (current == this)
-                current = nullptr;
-        }
-        m_effect.stop();
-    }
+    ~PulseSound() override { Stop(); }
 
     void Play() override
     {
-        if (m_told)
+        Stop();
+        if (!m_readable) {
+            Fail(QStringLiteral("звук не проигрывается"));
             return;
-        m_effect.stop();
-        m_effect.play();
+        }
+        m_stop = false;
+        m_player = std::thread([this] { PlayAll(); });
     }
-    void Stop() override { m_effect.stop(); }
 
-    // From any thread: the failure is told from the event loop, and not once the sound is gone.
-    void FailLater(const QString &why)
+    void Stop() override
     {
-        QMetaObject::invokeMethod(
-            &m_effect, [this, why] { Fail(why); }, Qt::QueuedConnection);
+        m_stop = true;
+        if (m_player.joinable())
+            m_player.join();
     }
 
 private:
+    // On the player's own thread: the event loop goes on while the sound plays.
+    void PlayAll()
+    {
+        int error = 0;
+        const QByteArray name =
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        pa_simple *stream = pa_simple_new(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
+                                          "notification", &m_spec, nullptr, nullptr, &error);
+        if (stream == nullptr) {
+            Fail(InRussian(error));
+            return;
+        }
+        constexpr qsizetype kChunk = 4096;
+        bool ok = true;
+        for (qsizetype at = 0; ok && !m_stop && at < m_samples.size(); at += kChunk) {
+            const auto count = static_cast<size_t>(std::min(kChunk, m_samples.size() - at));
+            ok = pa_simple_write(stream, m_samples.constData() + at, count, &error) == 0;
+        }
+        if (ok)
+            ok = m_stop ? pa_simple_flush(stream, &error) == 0
+                        : pa_simple_drain(stream, &error) == 0;
+        pa_simple_free(stream);
+        if (!ok && !m_stop)
+            Fail(InRussian(error));
+    }
+
+    // From any thread: told from the event loop, once, and not once the sound is gone (it
+    // waits for its thread, and what is queued for m_context goes with it).
     void Fail(const QString &why)
     {
-        if (m_told)
-            return;
-        m_told = true;
-        m_effect.stop();
-        m_failed(why);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, why] {
+                if (!std::exchange(m_told, true))
+                    m_failed(why);
+            },
+            Qt::QueuedConnection);
     }
 
-    QSoundEffect m_effect;
+    QObject m_context;
     std::function<void(const QString &)> m_failed;
+    pa_sample_spec m_spec{};
+    QByteArray m_samples;
+    bool m_readable = false;
     bool m_told = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_player;
 };
-
-void Watch(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && FromTheLayer(context, message)) {
-        const std::lock_guard lock(watched);
-        if (current != nullptr)
-            current->FailLater(InRussian(message));
-    }
-    if (before != nullptr)
-        before(type, context, message);
-}
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT vcl::detail::Sound *
 vcl_open_sound(const QString &path, std::function<void(const QString &)> failed)
 {
-    return new EffectSound(path, std::move(failed));
+    return new PulseSound(path, std::move(failed));
 }
