@@ -5,7 +5,9 @@
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1" caption="$2" size="$3"
-start_desktop
+# Large enough for every window of each program at twice its size: a smaller screen would have
+# the program choose a smaller scale.
+E2E_SCREEN=1920x1440x24 start_desktop
 QT_SCALE_FACTOR=2 start_program "$program"
 id=$(wait_window "$caption")
 expect_size "$id" "$(( ${size%x*} * 2 ))x$(( ${size#*x} * 2 ))"

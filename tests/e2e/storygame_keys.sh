@@ -3,6 +3,7 @@
 # glade's places are chosen with the digits and the arrows and clicked with Space.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
+start_sound
 start_desktop
 start_program "$1"
 main=$(wait_window "Кавалинки 3")
@@ -11,7 +12,9 @@ keys_to "$main" Return
 game=$(wait_window "Бурундей")
 # From the story box to the glade; a miss first ("вверху"), then each stage's place: the house
 # top left, the hares bottom left by the arrows, the wolf in the middle, the squirrels top right.
+played=$(streams_played)
 keys_to "$game" Tab 2 space
+poll "$E2E_TIMEOUT" sound_played_since "$played" || fail "the miss played no sound"
 memo_tops=(124 204 284 400)
 memo_heights=(85 77 117 213)
 stage=0

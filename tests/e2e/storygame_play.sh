@@ -4,6 +4,7 @@
 # the tracks in the open snow), so the zones must cover them with a real frame around.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
+start_sound
 start_desktop
 start_program "$1"
 main=$(wait_window "Кавалинки 3")
@@ -13,7 +14,9 @@ game=$(wait_window "Бурундей")
 expect_size "$game" 841x661
 # A miss first: the sound plays and nothing else happens (no box; checked once the next hit has
 # shown its effect, which comes after the miss).
+played=$(streams_played)
 click_at "$game" 60 600
+poll "$E2E_TIMEOUT" sound_played_since "$played" || fail "the miss played no sound"
 # Each hit fades the next memo in to its final dark grey and flashes the heading red; a click
 # during that would run inside the reveal, so the next one waits until the heading is not red.
 memo_tops=(124 204 284 400)

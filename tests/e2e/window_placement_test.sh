@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Where the window manager's frames land: a centred window's outer frame is centred on every
-# showing, also after the child moved it; a designed window's frame is at its Left, Top; on a
-# screen too small for a window its frame's corner stays on the screen, and a designed window that
-# would run off a small screen is moved onto it.
+# showing, also after the child moved it; a designed window's frame is at its Left, Top; a
+# designed window that would run off a small screen is moved onto it.
 # Usage: window_placement_test.sh <storygame> <spellquiz>
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -63,12 +62,13 @@ start_program "$spellquiz"
 expect_frame_at "$(wait_window "Ладушень")" "354 208"
 stop_desktop
 
-# The game window (843 x 686 with its frame) on an 800 x 600 screen.
+# The game window (843 x 686 with its frame) on an 800 x 600 screen: shown smaller, so that it
+# fits, and centred.
 E2E_SCREEN=800x600x24 start_desktop
 start_program "$storygame"
 main=$(wait_window "Кавалинки 3")
-click_at "$main" $((24 + 112)) $((44 + 114))
-expect_frame_at "$(wait_window "Бурундей")" "0 0"
+click_at "$main" $(((24 + 112) * 85 / 100)) $(((44 + 114) * 85 / 100))
+expect_centred "$(wait_window "Бурундей")"
 stop_desktop
 
 # The capture window (918 x 614 with its frame, designed at 197, 166) fits 1024 x 768 when moved.

@@ -11,6 +11,9 @@
 //   xq icons ID           the sizes of the window's icons, "WxH" one a line
 //   xq stacking           the managed windows from the bottom to the top, "0xID" one a line
 //   xq transient ID       the window it is transient for, "0xID"; exit 1 when none
+//   xq actions ID         what the window manager lets the user do with it, one atom a line
+//   xq maximise ID on|off asks the window manager to maximise the window or restore it, as
+//                         its title bar's button does
 //   xq tree               every named window: "0xID "name""
 //   xq clipboard          the clipboard's text
 //   xq owned              exit 0 while the clipboard has an owner
@@ -216,6 +219,31 @@ int main(int argc, char **argv)
         if (!XGetTransientForHint(display, window, &owner) || owner == None)
             return 1;
         std::printf("0x%lx\n", owner);
+        return 0;
+    }
+    if (command == "actions") {
+        if (!Read(window, Intern("_NET_WM_ALLOWED_ACTIONS"), p))
+            return 1;
+        for (unsigned long atom : p.items) {
+            char *name = XGetAtomName(display, static_cast<Atom>(atom));
+            std::printf("%s\n", name ? name : "?");
+            if (name)
+                XFree(name);
+        }
+        return 0;
+    }
+    if (command == "maximise" && argc > 3) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = Intern("_NET_WM_STATE");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = std::strcmp(argv[3], "on") == 0 ? 1 : 0; // add or remove
+        event.xclient.data.l[1] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_VERT"));
+        event.xclient.data.l[2] = static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        event.xclient.data.l[3] = 1; // from an application, as a pager or a title bar
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display, False);
         return 0;
     }
     if (command == "tree") {

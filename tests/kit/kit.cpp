@@ -170,6 +170,8 @@ Kit::Kit()
     hooks.soundPlayed = [this](const std::string &file) {
         sounds.push_back(file);
     };
+    // The machine's sound device, or its lack, is no part of a window test.
+    hooks.soundLayer = SILENT_SOUND_LAYER;
 }
 
 Kit::~Kit()

@@ -153,13 +153,44 @@ private slots:
         QCOMPARE(dialog->Window().size(), QSize(240, 160));
         QCOMPARE(dialog->ClientWidth(), 240);
         QCOMPARE(dialog->ClientHeight(), 160);
-        // A single border cannot be dragged to another size; a sizeable one can.
-        QCOMPARE(dialog->Window().minimumSize(), dialog->Window().maximumSize());
-        QVERIFY(probe->Window().minimumSize() != probe->Window().maximumSize());
-        QVERIFY(!(dialog->Window().windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Both offer the title bar's maximise.
+        QVERIFY(dialog->Window().windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(probe->Window().windowFlags() & Qt::WindowMaximizeButtonHint);
         probe->SetCaption("Другое");
         QCOMPARE(probe->Window().windowTitle(), QStringLiteral("Другое"));
+    }
+
+    // A single border is not dragged to another size, but maximised it fills the screen with
+    // its controls where they were, and restored it has its size again; a sizeable one keeps
+    // the size it is dragged to.
+    void singleBorderMaximisesAndKeepsItsSize()
+    {
+        TApplication app;
+        auto *probe = app.CreateForm<TProbe>();
+        auto *dialog = app.CreateForm<TDialog>();
+        kit::Kit kit;
+        kit.Show(*probe);
+        kit.Show(*dialog);
+        QWidget &window = dialog->Window();
+        window.resize(300, 220);
+        QTRY_COMPARE(window.size(), QSize(240, 160));
+        probe->Window().resize(350, 250);
+        QTest::qWait(0);
+        QCOMPARE(probe->Window().size(), QSize(350, 250));
+
+        window.setWindowState(Qt::WindowMaximized);
+        const QSize screen = window.screen()->availableGeometry().size();
+        QTRY_VERIFY(window.width() > 240 && window.height() > 160);
+        QTest::qWait(0);
+        QVERIFY(window.width() > 240 && window.height() > 160);
+        QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+        QCOMPARE(dialog->ClientWidth(), window.width());
+        QCOMPARE(vcltest::Bounds(*dialog->Done), QRect(130, 120, 100, 30));
+        QCOMPARE(vcltest::Bounds(*dialog->Edit1), QRect(10, 10, 100, 24));
+
+        window.setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(window.size(), QSize(240, 160));
+        QCOMPARE(dialog->ClientWidth(), 240);
     }
 
     // Left and Top are the outer frame's corner; the client area starts inside the frame.

@@ -209,6 +209,56 @@ private slots:
         QCOMPARE(kit.sounds.size(), std::size_t(0));
     }
 
+    // A wave of a kind the layer does not play is told as such, apart from a file that is
+    // no wave at all.
+    void unplayedKindOfWaveIsToldAsSuch_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QString unplayed = QStringLiteral("формат звука не поддерживается");
+        const QString noWave = QStringLiteral("это не звуковой файл WAV");
+        QTest::newRow("float samples") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 3;
+            f.bits = 32;
+        }) << unplayed;
+        QTest::newRow("six channels") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.channels = 6;
+            f.bits = 16;
+        }) << unplayed;
+        QTest::newRow("24 bits") << kit::WaveWith([](kit::WaveFormat &f) { f.bits = 24; })
+                                 << unplayed;
+        QTest::newRow("96 000 a second")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.rate = 96000; }) << unplayed;
+        QTest::newRow("extensible PCM") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 0xFFFE;
+            f.bits = 16;
+            f.fmtSize = 40;
+        }) << unplayed;
+        QTest::newRow("extensible header cut short") << kit::WaveWith([](kit::WaveFormat &f) {
+            f.tag = 0xFFFE;
+            f.fmtSize = 18;
+        }) << noWave;
+        QTest::newRow("no channels")
+            << kit::WaveWith([](kit::WaveFormat &f) { f.channels = 0; }) << noWave;
+        QTest::newRow("text") << QByteArray("Это не звук") << noWave;
+    }
+    void unplayedKindOfWaveIsToldAsSuch()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), content);
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
+        QVERIFY(!form->MediaPlayer1->Open());
+        QCOMPARE(kit.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(kit.messages[0].text),
+                 QStringLiteral("Не удалось открыть звук «NOTIFY.WAV»: %1.").arg(why));
+    }
+
     void playableFormatsOpen_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -294,6 +344,37 @@ private slots:
         player.Close();
         kit::Kit::Process();
         QCOMPARE(kit.messages.size(), std::size_t(2));
+    }
+
+    // The real sound layer with no sound device to reach: each sound played says so in the
+    // error box, in Russian.
+    void noSoundServerIsTold()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+        Write(data.filePath("client.conf"), "autospawn = no\n");
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + data.filePath("no-server")));
+        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(data.filePath("client.conf")));
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = REAL_SOUND_LAYER;
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        for (std::size_t miss = 1; miss <= 2; ++miss) {
+            QVERIFY(player.Open());
+            player.Play();
+            QTRY_COMPARE(kit.messages.size(), miss);
+            QCOMPARE(kit.messages.back().kind, std::string("Error"));
+            QCOMPARE(kit.messages.back().text,
+                     std::string(
+                         "Не удалось открыть звук «NOTIFY.WAV»: звуковое устройство не найдено."));
+            QVERIFY(!player.IsOpen());
+        }
+        player.Close();
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_CLIENTCONFIG");
     }
 
     // Only a bare name in the data folder: a path, even to a good wave, is refused.

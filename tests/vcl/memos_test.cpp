@@ -164,6 +164,34 @@ private slots:
         QCOMPARE(kit::Kit::ShownText(*form, "Memo1"), std::string("ёж\nЁлка"));
     }
 
+    // A focused read-only memo shows its caret, which the arrow keys move along the text; the
+    // memo without the focus shows none.
+    void readOnlyMemoShowsItsCaret()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMemos>();
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Memo2->Lines().Add("Дом");
+        form->Memo1->SetFocus();
+        QTextEdit *edit = TextEdit(*form->Memo2);
+        auto caretInk = [&] {
+            const QRect caret =
+                edit->cursorRect().translated(form->Memo2->Left(), form->Memo2->Top());
+            int count = 0;
+            vcltest::WhereDark(vcltest::Snapshot(*form), caret, &count);
+            return count;
+        };
+        edit->moveCursor(QTextCursor::End);
+        QCOMPARE(caretInk(), 0);
+        form->Memo2->SetFocus();
+        QVERIFY2(caretInk() > 0, "no caret after the text");
+        kit.Press(kit::Key::Left);
+        QCOMPARE(edit->textCursor().position(), 2);
+        QVERIFY2(caretInk() > 0, "no caret before the last letter");
+        QCOMPARE(LinesOf(*form->Memo2), Lines{"Дом"});
+    }
+
     // Tab is not the memo's to keep: it moves on to the next control and types nothing.
     void tabLeavesTheMemo()
     {

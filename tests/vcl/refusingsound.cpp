@@ -10,9 +10,12 @@ namespace {
 class RefusingSound final : public vcl::detail::Sound
 {
 public:
-    explicit RefusingSound(std::function<void()> failed)
+    explicit RefusingSound(std::function<void(const QString &)> failed)
     {
-        QMetaObject::invokeMethod(&m_context, std::move(failed), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [failed = std::move(failed)] { failed(QStringLiteral("звук не проигрывается")); },
+            Qt::QueuedConnection);
     }
     void Play() override {}
     void Stop() override {}
@@ -23,8 +26,8 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT vcl::detail::Sound *vcl_open_sound(const QString &,
-                                                            std::function<void()> failed)
+extern "C" Q_DECL_EXPORT vcl::detail::Sound *
+vcl_open_sound(const QString &, std::function<void(const QString &)> failed)
 {
     return new RefusingSound(std::move(failed));
 }

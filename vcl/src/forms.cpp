@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -331,18 +332,33 @@ void FormWindow::closeEvent(QCloseEvent *event)
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The window manager tells the size before the maximised state, so the size is judged
+    // once both have come.
+    if (m_keptSize.isValid() && size() != m_keptSize)
+        QTimer::singleShot(0, this, [this] { KeepSize(); });
     form.Realign();
+}
+
+void FormWindow::KeepSize()
+{
+    // A fixed border is not dragged to another size: only maximising grows the window.
+    if (m_keptSize.isValid() && size() != m_keptSize &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(m_keptSize);
 }
 
 namespace {
 
 // The frame margins the platform reports, or none while it has not framed the window. While
 // the window manager is still building the frame, the frame's window may be smaller than the
-// client, which shows as negative margins.
+// client, which shows as negative margins, or the client may not be in its place yet.
 QMargins RealFrame(const QWindow *handle)
 {
     const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    // Nor while the client still lies at the frame's corner, not yet moved into its place.
+    if (frame.left() == 0 && frame.top() == 0)
         return {};
     return frame;
 }
@@ -354,8 +370,11 @@ QMargins FormWindow::Frame() const
     const QMargins frame = RealFrame(windowHandle());
     if (!frame.isNull()) {
         lastFrame = frame;
+        m_ownFrame = frame;
         return frame;
     }
+    if (!m_ownFrame.isNull())
+        return m_ownFrame;
     if (!lastFrame.isNull())
         return lastFrame;
     return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
@@ -371,22 +390,48 @@ void FormWindow::PlaceFrameAt(QPoint corner, int tries)
     m_wantedCorner = corner;
     m_placedWith = Frame();
     m_triesLeft = tries;
+    // A window shown again is put by its frame's corner, as the window manager framed it
+    // before (Qt then asks for north-west gravity); a new one by its position, which the
+    // window manager takes for the frame's.
     move(corner);
-    // Placed for good once framed there; else the move that the framing brings tells.
-    m_placing = !(Framed() && frameGeometry().topLeft() == corner);
+    if (windowHandle() != nullptr && !m_ownFrame.isNull())
+        windowHandle()->setFramePosition(corner);
+    // Placed for good once framed there; else the move that the framing brings tells. A window
+    // shown again may be framed with no move at all: it is looked at for a while too.
+    m_placing = !(Framed() && windowHandle()->frameGeometry().topLeft() == corner);
+    if (m_placing)
+        WatchPlace(++m_placeWatch, 40);
+}
+
+void FormWindow::WatchPlace(int watch, int looksLeft)
+{
+    if (watch != m_placeWatch || !m_placing || looksLeft == 0)
+        return;
+    QTimer::singleShot(50, this, [this, watch, looksLeft] {
+        if (watch != m_placeWatch)
+            return;
+        CheckPlace();
+        WatchPlace(watch, looksLeft - 1);
+    });
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    CheckPlace();
+}
+
+void FormWindow::CheckPlace()
+{
     // A window placed before the window manager framed it was placed with the frame it expected,
     // and one shown again may land by its client's corner: once the real frame is known, it is
     // placed again, a couple of times at most, so a window manager that keeps it elsewhere
-    // is not fought.
+    // is not fought. The frame may come after the last move: the activation then tells.
     if (!m_placing || !Framed())
         return;
     m_placing = false;
-    if ((Frame() != m_placedWith || frameGeometry().topLeft() != m_wantedCorner) && m_triesLeft > 0)
+    if ((Frame() != m_placedWith || windowHandle()->frameGeometry().topLeft() != m_wantedCorner) &&
+        m_triesLeft > 0)
         form.Place(m_triesLeft - 1);
 }
 
@@ -399,6 +444,8 @@ bool FormWindow::event(QEvent *event)
             speed->SetDown(false);
         m_capture = nullptr;
     }
+    if (event->type() == QEvent::WindowActivate)
+        CheckPlace();
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         // A control the keyboard carries goes back, its drag ended.
         PutBack();
@@ -472,7 +519,11 @@ void TForm::Place(int tries)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const QRect area = screen->availableGeometry();
+    QRect area = screen->availableGeometry();
+    // At a fractional scale the screen's size in logical pixels is rounded, maybe up: a pixel
+    // less keeps the last row and column on the screen.
+    if (const double ratio = screen->devicePixelRatio(); ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
     const QSize outer = m_window->size().grownBy(m_window->Frame());
     QPoint corner(m_left, m_top);
     if (m_position == poScreenCenter)
@@ -508,25 +559,26 @@ void TForm::SetClientSize(int width, int height)
 {
     m_clientWidth = width;
     m_clientHeight = height;
-    if (m_borderStyle == bsSizeable) {
-        m_window->setMinimumSize(0, 0);
-        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_window->resize(width, height);
-    } else {
-        m_window->setFixedSize(width, height);
-    }
+    // The window manager maximises only a window it may resize: it may grow a fixed one,
+    // which takes back any size but its own while not maximised.
+    const bool fixed = m_borderStyle != bsSizeable;
+    m_window->setMinimumSize(fixed ? width : 0, fixed ? height : 0);
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_window->resize(width, height);
+    m_window->SetKeptSize(fixed ? QSize(width, height) : QSize());
     Realign();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)
 {
     m_borderStyle = style;
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (style == bsSizeable)
-        flags |= Qt::WindowMaximizeButtonHint;
+    // The default title-bar buttons, whatever the border: a fixed window is maximised too.
+    const Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
     const bool visible = m_window->isVisible();
     m_window->setWindowFlags(flags);
+    m_window->ForgetFrame();
     SetClientSize(m_clientWidth, m_clientHeight);
     if (visible)
         m_window->show();
@@ -761,6 +813,7 @@ struct TApplication::QtApp
         : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
     {}
     std::string name;
+    bool fromMain = false; // started by a program's main, which may be started again
     int argc = 1;
     char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
@@ -768,7 +821,9 @@ struct TApplication::QtApp
 
 TApplication::TApplication(int &argc, char **argv)
     : TApplication(argc > 0 ? argv[0] : nullptr)
-{}
+{
+    m_qt->fromMain = true;
+}
 
 TApplication::TApplication()
     : TApplication(static_cast<const char *>(nullptr))
@@ -915,6 +970,12 @@ int TApplication::Run()
 {
     if (m_terminated || m_forms.empty())
         return 0;
+    if (m_qt->fromMain) {
+        QSize largest;
+        for (const auto &form : m_forms)
+            largest = largest.expandedTo({form->ClientWidth(), form->ClientHeight()});
+        detail::FitToScreen(largest, m_qt->name.c_str());
+    }
     m_forms.front()->Show();
     m_running = true;
     const int code = QApplication::exec();

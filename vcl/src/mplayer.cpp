@@ -107,28 +107,38 @@ struct Frame
 {
     quint32 bytes = 0; // of one sample frame; 0: not playable
     quint32 bytesPerSecond = 0;
+    bool wave = false; // a whole format of some kind, played or not
 };
+
+constexpr quint32 kExtensible = 0xFFFE;
 
 // The sample frame of a format chunk (`size` bytes, at the file's position) that the sound
 // layer plays: plain PCM of 8 or 16 bits, one or two channels, 8 000 to 48 000 samples a
 // second, its byte rate agreeing (a rate of 0 hangs the layer). None for any other; the layer
-// turns down the extensible header and longer format chunks.
+// turns down the extensible header and longer format chunks. A whole format of another kind
+// (float samples, more channels, other rates) is still a wave.
 Frame PlayableFrame(QFile &file, quint32 size)
 {
     std::array<unsigned char, 16> fmt{};
-    if ((size != 16 && size != 18) || !ReadAll(file, fmt))
+    if (size < 16 || !ReadAll(file, fmt))
         return {};
     const quint32 tag = U16(fmt, 0);
     const quint32 channels = U16(fmt, 2);
     const quint32 rate = U32(fmt, 4);
     const quint32 byteRate = U32(fmt, 8);
     const quint32 bits = U16(fmt, 14);
-    const bool playable = tag == kPcm && (channels == 1 || channels == 2) &&
-                          (bits == 8 || bits == 16) && rate >= 8000 && rate <= 48000;
-    const quint32 frame = channels * bits / 8;
-    if (!playable || byteRate != rate * frame)
+    if (channels == 0 || rate == 0 || byteRate == 0 || bits == 0 ||
+        (tag == kExtensible && size < 40))
         return {};
-    return {frame, byteRate};
+    const bool playable = (size == 16 || size == 18) && tag == kPcm &&
+                          (channels == 1 || channels == 2) && (bits == 8 || bits == 16) &&
+                          rate >= 8000 && rate <= 48000;
+    if (!playable)
+        return {0, 0, true};
+    const quint32 frame = channels * bits / 8;
+    if (byteRate != rate * frame)
+        return {};
+    return {frame, byteRate, true};
 }
 
 const QString kNoWave = QStringLiteral("это не звуковой файл WAV");
@@ -152,7 +162,7 @@ QString WaveProblem(QFile &file)
         if (Tag(chunk, 0, "fmt ")) {
             frame = PlayableFrame(file, size);
             if (frame.bytes == 0)
-                return kNoWave;
+                return frame.wave ? QStringLiteral("формат звука не поддерживается") : kNoWave;
         } else if (Tag(chunk, 0, "data")) {
             if (frame.bytes == 0 || size == 0 || size % frame.bytes != 0 ||
                 start + qint64(size) > file.size())
@@ -229,9 +239,9 @@ bool TMediaPlayer::Open()
     m_sound->failed = false;
     detail::SoundImpl *impl = m_sound.get();
     const String fileName = m_fileName;
-    m_sound->sound.reset(open(path, [impl, fileName] {
+    m_sound->sound.reset(open(path, [impl, fileName](const QString &why) {
         impl->failed = true;
-        ShowProblem(fileName, QStringLiteral("звук не проигрывается"));
+        ShowProblem(fileName, why);
     }));
     return true;
 }

@@ -128,8 +128,12 @@ public:
     }
 
     // The frame the window manager gives this window: the real one once framed, else the one
-    // it gave the last framed window, else an assumed one.
+    // it had when last framed, else the one the last framed window got, else an assumed one.
     QMargins Frame() const;
+    // The size a fixed window has whenever it is not maximised; none for a sizeable one.
+    void SetKeptSize(QSize size) { m_keptSize = size; }
+    // The border changed: the frame this window had is no guide any more.
+    void ForgetFrame() { m_ownFrame = {}; }
     // Puts the outer frame's corner at a screen point; once the window is framed, the form
     // places it again if the frame is elsewhere.
     void PlaceFrameAt(QPoint corner, int tries);
@@ -183,9 +187,18 @@ private:
     void EndLostCapture(QMouseEvent *event);
 
     bool Framed() const;
+    void KeepSize();
+    void CheckPlace();
+    // Looks at the placing every 50 ms, this many times, until the frame is known.
+    void WatchPlace(int watch, int looksLeft);
 
     QPoint m_wantedCorner;
     QMargins m_placedWith;
+    // A hidden window reports no frame, and a fixed window's frame differs from a sizeable
+    // one's: a window shown again is placed with the frame it had.
+    mutable QMargins m_ownFrame;
+    QSize m_keptSize;
+    int m_placeWatch = 0; // the latest placing watched; older watches stop
     int m_triesLeft = 0;
     bool m_placing = false; // until the window manager has framed the placed window
 
@@ -248,5 +261,12 @@ void ApplyLook();
 
 // Gives the windows the icon TApplication::SetIcon named, if it is still due.
 void ApplyDueIcon();
+
+// The device pixel ratio at which a window of the largest client size, with its frame, fits a
+// screen of this size in logical pixels at this ratio: the ratio itself where it fits.
+double FittingRatio(QSize screen, double ratio, QSize largest);
+// Starts the program again at a scale at which its largest window fits the screen, where it
+// would not fit; returns where it fits, or where the program cannot be started again.
+void FitToScreen(QSize largest, const char *programName);
 
 } // namespace vcl::detail

@@ -19,9 +19,11 @@ public:
     virtual void Stop() = 0;
 };
 
-// Opens a checked wave file. `failed` is called from the event loop when the media
-// layer finds later that it cannot play the file after all. The caller owns the result.
-using OpenSoundFunction = Sound *(*)(const QString &path, std::function<void()> failed);
+// Opens a checked wave file. `failed` is called from the event loop, once, with the reason in
+// Russian, when the media layer finds that it cannot play the file after all: no device, or
+// any error of its own. The caller owns the result.
+using OpenSoundFunction = Sound *(*)(const QString &path,
+                                     std::function<void(const QString &why)> failed);
 inline constexpr char kOpenSoundSymbol[] = "vcl_open_sound";
 inline constexpr char kSoundModuleName[] = "vcl_sound.so";
 

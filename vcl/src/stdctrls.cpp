@@ -367,7 +367,12 @@ void TMemo::SetBorderStyle(TBorderStyle style)
 void TMemo::SetReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
-    TextEdit(*this)->setReadOnly(readOnly);
+    QTextEdit *edit = TextEdit(*this);
+    edit->setReadOnly(readOnly);
+    // A focused read-only memo still shows its caret and moves it with the arrow keys; Qt's
+    // read-only edit would hide it.
+    if (readOnly)
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TMemo::SetWordWrap(bool wordWrap)
