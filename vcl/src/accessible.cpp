@@ -1,5 +1,7 @@
 #include "accessible.h"
 
+#include "accessiblenews.h"
+
 #include "accessiblescreen.h"
 #include "accessibletext.h"
 #include "private.h"
@@ -105,7 +107,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (m_control == nullptr || t != QAccessible::Name)
+        if (m_control == nullptr)
+            return {};
+        if (t == QAccessible::Description)
+            return NewsOf(*m_control);
+        if (t != QAccessible::Name)
             return {};
         return NameOf(*m_control);
     }
@@ -179,8 +185,10 @@ public:
         // asked waits for its answer meanwhile.
         TGraphicControl *control = m_control;
         QTimer::singleShot(0, &window, [control] {
-            if (Registered().count(control) != 0)
+            if (Registered().count(control) != 0) {
+                const ChangesTold told(*control->Form());
                 ClickLikeMouse(control);
+            }
         });
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -444,6 +452,15 @@ void AccessibleFocusMoved(const TControl &control)
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleDescriptionChanged(const TControl &control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)),
+                           QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

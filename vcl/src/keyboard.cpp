@@ -4,6 +4,7 @@
 // handlers a click or a drag runs.
 
 #include "accessible.h"
+#include "accessiblenews.h"
 #include "private.h"
 
 #include <QApplication>
@@ -249,6 +250,8 @@ void FormWindow::FocusGraphic(TGraphicControl *control, Qt::FocusReason reason)
         PutBack();
     if (control != m_keyFocus) {
         UpdateKeyMarks();
+        if (m_keyFocus != nullptr)
+            ForgetNews(*m_keyFocus);
         m_keyFocus = control;
         m_place = 0;
     }
@@ -398,6 +401,8 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    // What the keys change is told to a screen reader once they are handled.
+    const ChangesTold told(form);
     const int key = event->key();
     const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const int digit = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_1 : -1;

@@ -1,3 +1,4 @@
+#include "accessiblenews.h"
 #include "private.h"
 #include "winwidgets.h"
 
@@ -137,6 +138,8 @@ TEdit::TEdit(TComponent *owner)
     auto *edit = new detail::EditWidget(*this);
     m_impl->widget = edit;
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+        // A hint beside the box that the letter changes is told to a screen reader.
+        const detail::ChangesTold told(*Form());
         if (OnChange)
             OnChange(this);
     });
@@ -503,8 +506,14 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     auto *box = new detail::GroupWidget(*this);
     m_impl->widget = box;
     auto *buttons = new QButtonGroup(box);
-    // The focus frame follows the marked item.
-    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box] { box->update(); });
+    // The focus frame follows the marked item, and a screen reader hears it: the group holds
+    // the focus, not the item.
+    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box, buttons](int id, bool on) {
+        box->update();
+        if (on)
+            if (QAbstractButton *item = buttons->button(id))
+                box->setAccessibleDescription(item->text().trimmed());
+    });
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 4, 4, 4);
     layout->setSpacing(0);
