@@ -73,8 +73,9 @@ def play():
         ("push button", "ОК"),
         ("push button", "Заново"),
     ]
+    # Each box is named by the word it completes, as the child reads it beside the box.
     for picture, word in rows:
-        want += [("image", picture), ("label", word), ("text", "")]
+        want += [("image", picture), ("label", word), ("text", " ".join(word.split()))]
     atspi.expect_controls(task2, want)
 
     edits = [child for child in atspi.children(task2) if child.getRoleName() == "text"]

@@ -1,5 +1,6 @@
 #include "accessible.h"
 
+#include "accessiblenames.h"
 #include "private.h"
 
 #include <QAccessible>
@@ -65,6 +66,8 @@ void Click(TControl *control)
 
 QString NameOf(const TControl &control)
 {
+    if (const auto given = GivenName(control))
+        return *given;
     const PictureData *picture = nullptr;
     if (auto *label = dynamic_cast<const TLabel *>(&control)) {
         const QString caption = ToQ(label->Caption());
@@ -189,8 +192,7 @@ public:
         // A click never reaches a hidden control, nor a window that a modal one blocks.
         if (!m_control->Visible() || !window.isVisible())
             return;
-        if (QWidget *modal = QApplication::activeModalWidget();
-            modal != nullptr && modal != &window)
+        if (ModalBlocks(window))
             return;
         // Later, from the event loop: the handler may open a modal box, and the client that
         // asked waits for its answer meanwhile.
@@ -257,12 +259,17 @@ ControlAccessible *Existing(const TControl &control)
     return static_cast<ControlAccessible *>(QAccessible::accessibleInterface(found->second));
 }
 
-// An edit or a memo is named by its text, kept as the text changes.
-void NameByText(QWidget *widget)
+// An edit or a memo is named by its text, kept as the text changes, unless its unit names it.
+void NameByText(const TWinControl &control)
 {
+    QWidget *widget = control.Impl().widget;
     if (widget == nullptr || widget->property("vclNamed").toBool())
         return;
     widget->setProperty("vclNamed", true);
+    if (const auto given = GivenName(control)) {
+        widget->setAccessibleName(*given);
+        return;
+    }
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setAccessibleName(edit->text());
         QObject::connect(edit, &QLineEdit::textChanged, edit,
@@ -278,7 +285,7 @@ QAccessibleInterface *InterfaceOf(TControl *control)
 {
     if (!control->IsGraphic()) {
         QWidget *widget = static_cast<TWinControl *>(control)->Impl().widget;
-        NameByText(widget);
+        NameByText(*static_cast<TWinControl *>(control));
         return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
     if (ControlAccessible *known = Existing(*control))
@@ -300,7 +307,7 @@ public:
         QTimer::singleShot(0, &window, [&window] {
             for (TControl *control : ControlsOf(window.form))
                 if (!control->IsGraphic())
-                    NameByText(static_cast<TWinControl *>(control)->Impl().widget);
+                    NameByText(*static_cast<TWinControl *>(control));
         });
     }
 
@@ -308,6 +315,10 @@ public:
     {
         if (t == QAccessible::Name)
             return ToQ(Form().Caption());
+        // A window shown for its text is read with it when it appears.
+        if (t == QAccessible::Description)
+            if (QString read = WindowText(Form()); !read.isEmpty())
+                return read;
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return int(ControlsOf(Form()).size()); }
@@ -398,6 +409,7 @@ QString PictureDescription(const QString &file)
 
 void AccessibleNameChanged(const TControl &control)
 {
+    NamingLabelChanged(control);
     if (!QAccessible::isActive())
         return;
     ControlAccessible *iface = Existing(control);
@@ -442,6 +454,7 @@ void AccessibleEnabledChanged(const TControl &control)
 
 void AccessibleGone(const TControl &control)
 {
+    ForgetNames(control);
     const auto found = Registered().find(&control);
     if (found == Registered().end())
         return;
