@@ -58,10 +58,14 @@ def play():
             "item %d of group '%s' marked" % (item, group.name),
             lambda: radio.getState().contains(atspi.pyatspi.STATE_CHECKED),
         )
-    atspi.press(atspi.named(task5, "push button", "Готово !"))
+    done = atspi.named(task5, "push button", "Готово !")
+    atspi.press(done)
 
     box = atspi.box(app, "Information")
     atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
+    # The box is modal to a client too: a press on the painted button behind it does nothing.
+    atspi.expect_modal(box)
+    atspi.expect_press_refused(app, done)
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
 
@@ -75,8 +79,9 @@ def play():
             ("label", "БАНАН, РАБОТА, БАНКА"),
             ("push button", "Начать сначала"),
             ("push button", "Готово !"),
-            ("text", ""),
-            ("text", ""),
+            # Each answer box is read by its charade.
+            ("text", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"),
+            ("text", "БАНАН, РАБОТА, БАНКА"),
         ],
     )
     # A painted label and a real edit, placed alike whatever the screen's pixel ratio.
@@ -101,7 +106,8 @@ def play():
         lambda e: e[0] == "object:text-changed:insert" and e[1] == "text",
     )
     heard.close()
-    atspi.poll("the edit named by its answer", lambda: edits[0].name == "дерево")
+    if edits[0].name != "ДЕСЯТЬ, РЕЗЕДА, ВОДА":
+        atspi.fail("the answer box is named '%s' once typed into" % edits[0].name)
     atspi.press(atspi.named(task6, "push button", "Готово !"))
 
     box = atspi.box(app, "Information")

@@ -1,5 +1,6 @@
 #include "accessible.h"
 
+#include "accessiblemodal.h"
 #include "accessiblenames.h"
 #include "private.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -32,11 +34,13 @@ std::vector<TControl *> ControlsOf(const TForm &form)
 {
     std::vector<TControl *> controls;
     for (int i = 0; i < form.ComponentCount(); ++i) {
-        // A media player is a control that shows nothing.
-        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i)))
-            controls.push_back(painted);
-        else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
-                 windowed != nullptr && windowed->Impl().widget)
+        // A media player is a control that shows nothing; a later part of a sentence is read
+        // with its first.
+        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i))) {
+            if (SentenceHead(*painted) == nullptr)
+                controls.push_back(painted);
+        } else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
+                   windowed != nullptr && windowed->Impl().widget)
             controls.push_back(windowed);
     }
     return controls;
@@ -90,6 +94,17 @@ QString NameOf(const TControl &control)
     return PictureDescription(picture->file);
 }
 
+QAccessibleInterface *InterfaceOf(TControl *control);
+
+// A label's text; a sentence's runs through all its parts.
+QString TextOf(const TControl &control)
+{
+    QString text;
+    for (const TControl *part : SentenceParts(control))
+        text += ToQ(part->Caption());
+    return text;
+}
+
 // A painted control as a client sees it.
 class ControlAccessible final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
@@ -100,7 +115,7 @@ public:
         : m_control(&control)
         , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
         , m_said(NameOf(control))
-        , m_written(ToQ(control.Caption()))
+        , m_written(TextOf(control))
     {}
 
     TGraphicControl *Control() const { return m_control; }
@@ -170,7 +185,7 @@ public:
     {
         if (m_control == nullptr)
             return nullptr;
-        if (type == QAccessible::ActionInterface && Clickable(*m_control))
+        if (type == QAccessible::ActionInterface && Pressable())
             return static_cast<QAccessibleActionInterface *>(this);
         if (type == QAccessible::TextInterface && m_label)
             return static_cast<QAccessibleTextInterface *>(this);
@@ -180,13 +195,13 @@ public:
     // ---- the press action
     QStringList actionNames() const override
     {
-        if (m_control == nullptr || !Clickable(*m_control))
+        if (m_control == nullptr || !Pressable())
             return {};
         return {pressAction()};
     }
     void doAction(const QString &name) override
     {
-        if (m_control == nullptr || name != pressAction() || !Clickable(*m_control))
+        if (m_control == nullptr || name != pressAction() || !Pressable())
             return;
         QWidget &window = m_control->Form()->Window();
         // A click never reaches a hidden control, nor a window that a modal one blocks.
@@ -196,7 +211,10 @@ public:
             return;
         // Later, from the event loop: the handler may open a modal box, and the client that
         // asked waits for its answer meanwhile.
-        TGraphicControl *control = m_control;
+        auto *control = const_cast<TControl *>(PartAtCaret());
+        if (!Clickable(*control))
+            return;
+        InterfaceOf(control); // a part of a sentence is known from now on, and so is its end
         QTimer::singleShot(0, &window, [control] {
             if (Registered().count(control) != 0)
                 Click(control);
@@ -210,8 +228,11 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override { return m_caret; }
+    void setCursorPosition(int position) override
+    {
+        m_caret = std::clamp(position, 0, characterCount());
+    }
     QString text(int start, int end) const override
     {
         return Caption().mid(start, std::max(end - start, 0));
@@ -219,13 +240,22 @@ public:
     int characterCount() const override { return int(Caption().size()); }
     QRect characterRect(int offset) const override
     {
-        const QString caption = Caption();
-        if (offset < 0 || offset >= caption.size())
+        if (m_control == nullptr || offset < 0 || offset >= characterCount())
             return {};
-        const QFontMetrics &metrics = Metrics(m_control->Font());
-        const QRect whole = rect();
-        return {whole.left() + metrics.horizontalAdvance(caption.left(offset)), whole.top(),
-                metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()};
+        // The letter in the part of the sentence it is painted in.
+        for (const TControl *part : SentenceParts(*m_control)) {
+            const QString caption = ToQ(part->Caption());
+            if (offset >= caption.size()) {
+                offset -= int(caption.size());
+                continue;
+            }
+            const QFontMetrics &metrics = Metrics(part->Font());
+            const QPoint corner =
+                part->Form()->Window().mapToGlobal(QPoint(part->Left(), part->Top()));
+            return {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
+                    metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()};
+        }
+        return {};
     }
     int offsetAtPoint(const QPoint &point) const override
     {
@@ -243,12 +273,26 @@ public:
     }
 
 private:
-    QString Caption() const { return m_control != nullptr ? ToQ(m_control->Caption()) : QString(); }
+    QString Caption() const { return m_control != nullptr ? TextOf(*m_control) : QString(); }
+    // A sentence offers a press whatever part its caret is in, so that no part stands out.
+    bool Pressable() const { return Clickable(*m_control) || SentenceParts(*m_control).size() > 1; }
+    const TControl *PartAtCaret() const
+    {
+        int offset = m_caret;
+        const std::vector<const TControl *> parts = SentenceParts(*m_control);
+        for (const TControl *part : parts) {
+            offset -= int(ToQ(part->Caption()).size());
+            if (offset < 0)
+                return part;
+        }
+        return parts.back();
+    }
 
     TGraphicControl *m_control;
     bool m_label;
     QString m_said;
     QString m_written;
+    int m_caret = 0;
 };
 
 ControlAccessible *Existing(const TControl &control)
@@ -321,6 +365,13 @@ public:
                 return read;
         return QAccessibleWidget::text(t);
     }
+    // Shown modal, it says so: a client knows the windows behind it wait.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
     int childCount() const override { return int(ControlsOf(Form()).size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -358,8 +409,11 @@ public:
             if (w->isVisible() && w->geometry().contains(local))
                 return InterfaceOf(*it);
         }
-        if (TControl *painted = window.ControlAt(local))
+        if (TControl *painted = window.ControlAt(local)) {
+            if (const TControl *head = SentenceHead(*painted))
+                painted = const_cast<TControl *>(head);
             return InterfaceOf(painted);
+        }
         return nullptr;
     }
 
@@ -371,6 +425,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new FormAccessible(*window);
+    if (auto *box = qobject_cast<QMessageBox *>(object))
+        return MessageBoxAccessible(*box);
     return nullptr;
 }
 
@@ -393,6 +449,11 @@ std::map<QString, QString> LoadDescriptions()
 
 } // namespace
 
+QString AccessibleNameOf(const TControl &control)
+{
+    return NameOf(control);
+}
+
 void InstallAccessibility()
 {
     static bool installed = false;
@@ -412,11 +473,15 @@ void AccessibleNameChanged(const TControl &control)
     NamingLabelChanged(control);
     if (!QAccessible::isActive())
         return;
+    if (const TControl *head = SentenceHead(control)) {
+        AccessibleNameChanged(*head);
+        return;
+    }
     ControlAccessible *iface = Existing(control);
     if (iface == nullptr)
         return;
     if (dynamic_cast<const TLabel *>(&control) != nullptr) {
-        const QString text = ToQ(control.Caption());
+        const QString text = TextOf(control);
         if (const QString before = iface->Write(text); text != before) {
             QAccessibleTextUpdateEvent update(iface, 0, before, text);
             QAccessible::updateAccessibility(&update);

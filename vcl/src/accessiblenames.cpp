@@ -1,13 +1,18 @@
 #include "accessiblenames.h"
 
+#include "accessible.h"
+
 #include "private.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +30,13 @@ std::unordered_map<const TControl *, Given> &Names()
 {
     static std::unordered_map<const TControl *, Given> names;
     return names;
+}
+
+// Each sentence by its first part, which holds all its parts in order.
+std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
+{
+    static std::unordered_map<const TControl *, std::vector<const TControl *>> sentences;
+    return sentences;
 }
 
 std::unordered_map<const TForm *, std::vector<const TControl *>> &WindowTexts()
@@ -53,10 +65,28 @@ void NameBy(TControl &control, const TControl &label)
     Apply(control);
 }
 
+void NameBy(TForm &form, std::initializer_list<std::pair<String, String>> controlsAndLabels)
+{
+    const auto find = [&form](const String &name) -> TControl & {
+        auto *control = dynamic_cast<TControl *>(form.FindComponent(name));
+        if (control == nullptr)
+            throw std::invalid_argument(form.Name() + " has no control named " + name);
+        return *control;
+    };
+    for (const auto &[control, label] : controlsAndLabels)
+        NameBy(find(control), find(label));
+}
+
 void NameAs(TControl &control, const String &name)
 {
     Names()[&control] = Given{nullptr, detail::ToQ(name)};
     Apply(control);
+}
+
+void ReadAsOne(std::initializer_list<TControl *> parts)
+{
+    if (parts.size() > 1)
+        Sentences()[*parts.begin()] = std::vector<const TControl *>(parts.begin(), parts.end());
 }
 
 void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
@@ -68,12 +98,34 @@ namespace detail {
 
 std::optional<QString> GivenName(const TControl &control)
 {
+    if (Sentences().count(&control) != 0) {
+        QString sentence;
+        for (const TControl *part : Sentences()[&control])
+            sentence += ToQ(part->Caption());
+        return sentence.simplified();
+    }
     const auto found = Names().find(&control);
     if (found == Names().end())
         return std::nullopt;
     if (found->second.label != nullptr)
-        return ToQ(found->second.label->Caption()).simplified();
+        return AccessibleNameOf(*found->second.label).simplified();
     return found->second.text;
+}
+
+std::vector<const TControl *> SentenceParts(const TControl &control)
+{
+    const auto found = Sentences().find(&control);
+    if (found == Sentences().end())
+        return {&control};
+    return found->second;
+}
+
+const TControl *SentenceHead(const TControl &control)
+{
+    for (const auto &[head, parts] : Sentences())
+        if (head != &control && std::find(parts.begin(), parts.end(), &control) != parts.end())
+            return head;
+    return nullptr;
 }
 
 QString WindowText(const TForm &form)
@@ -83,9 +135,18 @@ QString WindowText(const TForm &form)
         return {};
     QStringList parts;
     for (const TControl *control : found->second) {
-        const QString caption = ToQ(control->Caption()).simplified();
-        if (!caption.isEmpty())
-            parts.push_back(caption);
+        if (!control->Visible())
+            continue;
+        QString text = ToQ(control->Caption());
+        if (!control->IsGraphic()) {
+            QWidget *widget = static_cast<const TWinControl *>(control)->Impl().widget;
+            if (auto *memo = qobject_cast<QTextEdit *>(widget))
+                text = memo->toPlainText();
+            else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                text = edit->text();
+        }
+        if (!text.simplified().isEmpty())
+            parts.push_back(text.simplified());
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -119,6 +180,9 @@ void ForgetNames(const TControl &control)
                   [&control](const auto &entry) { return entry.second.label == &control; });
     for (auto &[form, texts] : WindowTexts())
         std::erase(texts, &control);
+    Sentences().erase(&control);
+    for (auto &[head, parts] : Sentences())
+        std::erase(parts, &control);
 }
 
 } // namespace detail

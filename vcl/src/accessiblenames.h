@@ -9,11 +9,16 @@
 class QWidget;
 
 #include <optional>
+#include <vector>
 
 namespace vcl::detail {
 
 // The name the unit gave the control, if it gave one.
 std::optional<QString> GivenName(const TControl &control);
+// The parts of the sentence a control heads, itself first; the control alone when it heads none.
+std::vector<const TControl *> SentenceParts(const TControl &control);
+// The first part of the sentence the control is a later part of, if it is one.
+const TControl *SentenceHead(const TControl &control);
 // The text a window is read with when it appears ("" when its unit gave none).
 QString WindowText(const TForm &form);
 // The label's caption changed: the windowed controls it names are named anew.
