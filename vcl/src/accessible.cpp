@@ -314,14 +314,19 @@ void NameByText(const TWinControl &control)
         widget->setAccessibleName(*given);
         return;
     }
+    // Until the unit names it after all.
+    const auto follow = [&control](QWidget *named, const QString &text) {
+        if (!GivenName(control))
+            named->setAccessibleName(text);
+    };
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setAccessibleName(edit->text());
         QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [edit](const QString &text) { edit->setAccessibleName(text); });
+                         [edit, follow](const QString &text) { follow(edit, text); });
     } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
         memo->setAccessibleName(memo->toPlainText());
         QObject::connect(memo, &QTextEdit::textChanged, memo,
-                         [memo] { memo->setAccessibleName(memo->toPlainText()); });
+                         [memo, follow] { follow(memo, memo->toPlainText()); });
     }
 }
 
