@@ -37,15 +37,20 @@ def play():
             ("push button", "Готово !"),
             ("text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА"),
             ("text", "а) НЕПОСЛУШНЫЙ\nб) ОЗОРНАЯ\nв) ВЫНОСЛИВЫЙ"),
-            ("panel", "   1    "),
-            ("panel", "   2    "),
-            ("panel", "   3    "),
+            # Each group is read by the word it pairs, each item by its option.
+            ("panel", "1. ЛЫЖНИК"),
+            ("panel", "2. УЧЕНИК"),
+            ("panel", "3. ДЕВОЧКА"),
         ],
     )
     groups = [child for child in atspi.children(task5) if child.getRoleName() == "panel"]
     for group in groups:
         items = [(c.getRoleName(), c.name) for c in atspi.children(group)]
-        if items != [("radio button", "a)"), ("radio button", "б)"), ("radio button", "в)")]:
+        if items != [
+            ("radio button", "а) НЕПОСЛУШНЫЙ"),
+            ("radio button", "б) ОЗОРНАЯ"),
+            ("radio button", "в) ВЫНОСЛИВЫЙ"),
+        ]:
             atspi.fail("group '%s' holds %r" % (group.name, items))
     memo = atspi.named(task5, "text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА")
     if memo.getState().contains(atspi.pyatspi.STATE_EDITABLE):
@@ -66,6 +71,11 @@ def play():
     # The box is modal to a client too: a press on the painted button behind it does nothing.
     atspi.expect_modal(box)
     atspi.expect_press_refused(app, done)
+    # Nor does marking another item of a group behind it.
+    atspi.press_or_toggle(atspi.children(groups[0])[0])
+    atspi.pump(1)
+    if not atspi.children(groups[0])[2].getState().contains(atspi.pyatspi.STATE_CHECKED):
+        atspi.fail("an item marked behind the box took the mark")
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
 

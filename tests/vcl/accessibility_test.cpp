@@ -245,6 +245,39 @@ private slots:
         QVERIFY(!Frame(*form)->state().modal);
     }
 
+    void radioItemsNamedAndRefusedBehindAModalBox()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        auto *group = Make<TRadioGroup>(form, "Group");
+        group->SetBounds(150, 100, 100, 100);
+        group->SetCaption(" 1 ");
+        for (const char *item : {"а)", "б)"})
+            group->Items().Add(item);
+        NameAs(*group, "1. КОТ");
+        NameItems(*group, {"а) один слог", "б) два слога"});
+        kit::Kit kit;
+        kit.Show(*form);
+        // Named by the word it is for.
+        QAccessibleInterface *frame = Frame(*form);
+        QAccessibleInterface *groupIface = frame->child(frame->childCount() - 1);
+        QCOMPARE(groupIface->text(QAccessible::Name), QStringLiteral("1. КОТ"));
+        QCOMPARE(groupIface->childCount(), 2);
+        QCOMPARE(groupIface->child(1)->text(QAccessible::Name), QStringLiteral("б) два слога"));
+        const auto press = [groupIface](int item) {
+            QAccessibleActionInterface *actions = groupIface->child(item)->actionInterface();
+            actions->doAction(actions->actionNames().first());
+            QTest::qWait(200); // Qt's button presses after a short animation
+        };
+        kit.whileMessageShown = [&](const kit::Message &) {
+            press(1);
+        };
+        ShowMessage("Готово");
+        QCOMPARE(group->ItemIndex(), -1);
+        press(0);
+        QCOMPARE(group->ItemIndex(), 0);
+    }
+
     void boxesNamedByWhatStandsBesideThem()
     {
         TApplication app;

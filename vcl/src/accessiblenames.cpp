@@ -4,7 +4,9 @@
 
 #include "private.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -81,6 +83,15 @@ void NameAs(TControl &control, const String &name)
 {
     Names()[&control] = Given{nullptr, detail::ToQ(name)};
     Apply(control);
+}
+
+void NameItems(TRadioGroup &group, std::initializer_list<String> names)
+{
+    auto *buttons = group.Impl().widget->findChild<QButtonGroup *>();
+    int index = 0;
+    for (const String &name : names)
+        if (QAbstractButton *item = buttons->button(index++))
+            item->setAccessibleName(detail::ToQ(name));
 }
 
 void ReadAsOne(std::initializer_list<TControl *> parts)

@@ -13,6 +13,7 @@ namespace vcl {
 
 class TControl;
 class TForm;
+class TRadioGroup;
 
 // The control is read by what a client reads of the label beside it (its caption, or the
 // description of its picture), also after the caption changes.
@@ -21,6 +22,9 @@ void NameBy(TControl &control, const TControl &label);
 void NameBy(TForm &form, std::initializer_list<std::pair<String, String>> controlsAndLabels);
 // The control is read by this text in place of its caption or its picture's description.
 void NameAs(TControl &control, const String &name);
+// The items of the radio group are read by these texts, in their order, in place of their
+// captions.
+void NameItems(TRadioGroup &group, std::initializer_list<String> names);
 // A sentence painted in parts (a wrong letter a label of its own) is read as one: by its first
 // part, whose text runs through all of them. A client moves its caret letter by letter through
 // the sentence, and a press clicks the part at the caret, so no part stands out.
