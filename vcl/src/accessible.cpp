@@ -3,6 +3,7 @@
 #include "accessiblemodal.h"
 #include "accessiblenames.h"
 #include "private.h"
+#include "winwidgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -432,6 +433,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new FormAccessible(*window);
     if (auto *box = qobject_cast<QMessageBox *>(object))
         return MessageBoxAccessible(*box);
+    if (auto *button = dynamic_cast<ButtonWidget *>(object))
+        return ButtonAccessible(*button);
     return nullptr;
 }
 

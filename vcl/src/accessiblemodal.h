@@ -5,11 +5,14 @@
 
 class QAccessibleInterface;
 class QMessageBox;
+class QPushButton;
 
 namespace vcl::detail {
 
 // A message box's interface: an alert named by its title, reading its text, modal while it
 // blocks the windows behind it.
 QAccessibleInterface *MessageBoxAccessible(QMessageBox &box);
+// A button's interface, whose press does nothing while a modal window blocks the button's.
+QAccessibleInterface *ButtonAccessible(QPushButton &button);
 
 } // namespace vcl::detail

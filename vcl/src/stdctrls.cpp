@@ -413,8 +413,8 @@ TButton::TButton(TComponent *owner)
 {
     auto *button = new detail::ButtonWidget(*this);
     m_impl->widget = button;
-    QObject::connect(button, &QPushButton::clicked, button, [this, button] {
-        if (OnClick && !detail::ModalBlocks(*button))
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        if (OnClick)
             OnClick(this);
     });
     FontChanged();
