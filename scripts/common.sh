@@ -6,7 +6,7 @@ build="${BUILD_DIR:-$root/build}"
 
 build_packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev fonts-liberation2)
 test_packages=(xvfb xauth openbox xdotool imagemagick appstream desktop-file-utils lintian dpkg-dev file
-  valgrind at-spi2-core dbus python3-pyatspi pulseaudio)
+  valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca)
 # cpack's Debian generator: dpkg-shlibdeps finds the dependencies, file tells it the binaries.
 package_packages=(dpkg-dev file)
 

@@ -2,6 +2,10 @@
 
 namespace {
 
+// The schemes as the picture shows them beside the option lines, top to bottom.
+const char *const kSchemes[3] = {"а) три слога, ударение на втором", "б) один слог под ударением",
+                                 "в) два слога, ударение на первом"};
+
 const ChoiceTask Task4 = {
     .formName = "Form4",
     .caption = "Задание 4",
@@ -15,6 +19,7 @@ const ChoiceTask Task4 = {
     // КОТ: one syllable; РАМА: two, stressed first; РАКЕТА: three, stressed second.
     .key = {1, 2, 0},
     .errorMessage = "Найдены ошибки, правильные ответы: 1б 2в 3а",
+    .optionsRead = kSchemes,
 };
 
 } // namespace

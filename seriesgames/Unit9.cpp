@@ -61,6 +61,9 @@ TForm9::TForm9()
     Memo1->SetTabOrder(1);
     for (const char *line : {"Ты допустил ", "0 ошибок и ", "получил ", ""})
         Memo1->Lines().Add(line);
+
+    // A screen reader reads the window with its sentence, the mark at its end.
+    ReadWith(*this, {Memo1, Label1, Label2});
 }
 
 void TForm9::FormActivate(TObject *)

@@ -38,6 +38,8 @@ TFormAbout::TFormAbout()
     Memo2->SetTabOrder(2);
     for (const char *line : {"Программу разработал", "учитель-логопед школы № 1", "нашего города"})
         Memo2->Lines().Add(line);
+
+    ReadWith(*this, {Memo1, Memo2});
 }
 
 void TFormAbout::BitBtn1Click(TObject *)

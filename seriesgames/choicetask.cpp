@@ -43,6 +43,14 @@ TChoiceForm::TChoiceForm(const ChoiceTask &task)
     RadioGroup1 = MakeGroup("RadioGroup1", task.groupLefts[0], task.groupTop, "   1    ", 3);
     RadioGroup2 = MakeGroup("RadioGroup2", task.groupLefts[1], task.groupTop, "   2    ", 4);
     RadioGroup3 = MakeGroup("RadioGroup3", task.groupLefts[2], task.groupTop, "   3    ", 5);
+
+    // A screen reader reads each group by the word it is for, and each item by its option.
+    const char *const *read = task.optionsRead != nullptr ? task.optionsRead : task.options.lines;
+    TRadioGroup *groups[3] = {RadioGroup1, RadioGroup2, RadioGroup3};
+    for (int i = 0; i < 3; ++i) {
+        NameAs(*groups[i], task.items.lines[i]);
+        NameItems(*groups[i], {read[0], read[1], read[2]});
+    }
 }
 
 TMemo *TChoiceForm::MakeMemo(const String &name, const ChoiceMemo &lines, int tabOrder)

@@ -26,6 +26,9 @@ struct ChoiceTask
     int groupTop;
     int key[3]; // the ItemIndex each group must hold
     const char *errorMessage;
+    // What a screen reader calls each item of a group, when the option lines alone do not say it
+    // (nullptr: the option lines).
+    const char *const *optionsRead = nullptr;
 };
 
 class TChoiceForm : public vcl::TForm

@@ -42,6 +42,8 @@ TTypedForm::TTypedForm(const TypedTask &task)
 
     Edit1 = MakeAnswer("Edit1", task.puzzles[0], 0);
     Edit2 = MakeAnswer("Edit2", task.puzzles[1], 1);
+    // A screen reader reads each box by its puzzle.
+    NameBy(*this, {{"Edit1", "Label3"}, {"Edit2", "Label4"}});
 }
 
 TLabel *TTypedForm::MakePuzzle(const String &name, const TypedPuzzle &puzzle)

@@ -90,6 +90,7 @@ void TForm2::AddRow(int row, const char *picture, TPoint imageAt, int label, TPo
     edit->OnChange = Handler(this, &TForm2::Edit5Change);
     edit->OnEnter = Handler(this, &TForm2::Edit1Enter);
     edit->OnExit = Handler(this, &TForm2::Edit1Exit);
+    NameBy(*edit, *word);
 }
 
 TEdit *TForm2::Edit(int number) const

@@ -75,6 +75,14 @@ TForm3::TForm3()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(7);
     Button2->OnClick = Handler(this, &TForm3::Button2Click);
+
+    // A screen reader reads each box by the word it ends, and the last by its task.
+    NameBy(*this, {{"Edit1", "Label2"},
+                   {"Edit2", "Label1"},
+                   {"Edit3", "Label5"},
+                   {"Edit4", "Label6"},
+                   {"Edit5", "Label7"},
+                   {"Edit6", "Label8"}});
 }
 
 void TForm3::AddWord(int label, int labelLeft, const char *caption, int image, int imageLeft,

@@ -87,6 +87,18 @@ TForm4::TForm4()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(7);
     Button2->OnClick = Handler(this, &TForm4::Button2Click);
+
+    // A screen reader reads each sentence whole, and each box by the sentence it corrects.
+    ReadAsOne({Label1, Label2, Label4});
+    ReadAsOne({Label5, Label9, Label11});
+    ReadAsOne({Label6, Label10, Label13});
+    ReadAsOne({Label7, Label17, Label15});
+    ReadAsOne({Label8, Label16});
+    NameBy(*this, {{"Edit2", "Label1"},
+                   {"Edit1", "Label5"},
+                   {"Edit3", "Label6"},
+                   {"Edit4", "Label7"},
+                   {"Edit5", "Label8"}});
 }
 
 TLabel *TForm4::MakeWords(const String &name, int left, int top, const char *caption)

@@ -59,6 +59,11 @@ TForm5::TForm5()
     Edit2 = MakeBox("Edit2", 240, 125, 129, 2);
     Edit3 = MakeBox("Edit3", 208, 173, 161, 3);
     Edit4 = MakeBox("Edit4", 176, 221, 193, 4);
+    // A screen reader reads each row of the pyramid by the letters its box holds before the "ь".
+    NameAs(*Edit1, "строка 1: три буквы и ь");
+    NameAs(*Edit2, "строка 2: четыре буквы и ь");
+    NameAs(*Edit3, "строка 3: пять букв и ь");
+    NameAs(*Edit4, "строка 4: шесть букв и ь");
 
     Button2 = Make<TButton>(this, "Button2");
     Button2->SetBounds(160, 304, 129, 41);

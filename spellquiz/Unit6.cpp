@@ -36,6 +36,8 @@ TForm6::TForm6()
     Edit1 = MakeBox("Edit1", 48, 0);
     Edit2 = MakeBox("Edit2", 272, 1);
     Edit3 = MakeBox("Edit3", 472, 2);
+    // A screen reader reads each box by the rebus above it.
+    NameBy(*this, {{"Edit1", "Image1"}, {"Edit2", "Image2"}, {"Edit3", "Image3"}});
 
     Button1 = Make<TButton>(this, "Button1");
     Button1->SetBounds(328, 336, 129, 41);

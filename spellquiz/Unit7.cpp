@@ -58,6 +58,10 @@ TForm7::TForm7()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(5);
     Button2->OnClick = Handler(this, &TForm7::Button2Click);
+
+    // A screen reader reads each box by the line of the verse it ends.
+    NameBy(*this,
+           {{"Edit1", "Label1"}, {"Edit2", "Label2"}, {"Edit3", "Label4"}, {"Edit4", "Label5"}});
 }
 
 TLabel *TForm7::MakeText(const String &name, int left, int top, int height, TColor color,

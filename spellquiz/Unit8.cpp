@@ -30,6 +30,8 @@ TForm8::TForm8()
     Label2->Font().Set("Arial", 64);
     Label2->SetTransparent(true);
     Label2->SetCaption("Твоя оценка");
+
+    ReadWith(*this, {Label2, Label1});
 }
 
 void TForm8::FormActivate(TObject *)

@@ -131,6 +131,9 @@ TfoGame1::TfoGame1()
                            "гостинцы в дорогу.", "Так Мишка и сделал. С тех пор ",
                            "он спит всю зиму как все ", "медведи."});
     Memo5->SetVisible(false);
+
+    // A screen reader reads the window with the story shown so far.
+    ReadWith(*this, {Memo1, Memo2, Memo3, Memo4, Memo5});
 }
 
 void TfoGame1::FormCreate(TObject *)

@@ -204,6 +204,20 @@ def expect_box(box, text, whole=True, icon=False):
         fail("box '%s' has the buttons %r" % (box.name, buttons))
 
 
+def expect_modal(node):
+    if not states(node).contains(pyatspi.STATE_MODAL):
+        fail("%s '%s' does not say it is modal" % (node.getRoleName(), node.name))
+
+
+def expect_press_refused(app, node):
+    """A press on a control of a window that a box blocks: no second box comes up."""
+    press(node)
+    pump(1)
+    up = [c for c in children(app) if c.getRoleName() in ("alert", "dialog") and showing(c)]
+    if len(up) != 1:
+        fail("a press on %s '%s' behind the box left %d boxes up" % (node.getRoleName(), node.name, len(up)))
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)

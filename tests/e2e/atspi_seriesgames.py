@@ -69,16 +69,21 @@ def play():
             ("push button", "Готово !"),
             ("text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА"),
             ("text", "а) НЕПОСЛУШНЫЙ\nб) ОЗОРНАЯ\nв) ВЫНОСЛИВЫЙ"),
-            ("panel", "   1    "),
-            ("panel", "   2    "),
-            ("panel", "   3    "),
+            # Each group is read by the word it pairs, each item by its option.
+            ("panel", "1. ЛЫЖНИК"),
+            ("panel", "2. УЧЕНИК"),
+            ("panel", "3. ДЕВОЧКА"),
         ],
     )
     asked = atspi.sweep_text(task5)
     groups = [child for child in atspi.children(task5) if child.getRoleName() == "panel"]
     for group in groups:
         items = [(c.getRoleName(), c.name) for c in atspi.children(group)]
-        if items != [("radio button", "a)"), ("radio button", "б)"), ("radio button", "в)")]:
+        if items != [
+            ("radio button", "а) НЕПОСЛУШНЫЙ"),
+            ("radio button", "б) ОЗОРНАЯ"),
+            ("radio button", "в) ВЫНОСЛИВЫЙ"),
+        ]:
             atspi.fail("group '%s' holds %r" % (group.name, items))
     memo = atspi.named(task5, "text", "1. ЛЫЖНИК\n2. УЧЕНИК\n3. ДЕВОЧКА")
     if memo.getState().contains(atspi.pyatspi.STATE_EDITABLE):
@@ -91,10 +96,19 @@ def play():
             "item %d of group '%s' marked" % (item, group.name),
             lambda: radio.getState().contains(atspi.pyatspi.STATE_CHECKED),
         )
-    atspi.press(atspi.named(task5, "push button", "Готово !"))
+    done = atspi.named(task5, "push button", "Готово !")
+    atspi.press(done)
 
     box = atspi.box(app, "Information")
     atspi.expect_box(box, "Без ошибок. Молодец!!! ", icon=True)
+    # The box is modal to a client too: a press on the painted button behind it does nothing.
+    atspi.expect_modal(box)
+    atspi.expect_press_refused(app, done)
+    # Nor does marking another item of a group behind it.
+    atspi.press_or_toggle(atspi.children(groups[0])[0])
+    atspi.pump(1)
+    if not atspi.children(groups[0])[2].getState().contains(atspi.pyatspi.STATE_CHECKED):
+        atspi.fail("an item marked behind the box took the mark")
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
 
@@ -108,8 +122,9 @@ def play():
             ("label", "БАНАН, РАБОТА, БАНКА"),
             ("push button", "Начать сначала"),
             ("push button", "Готово !"),
-            ("text", ""),
-            ("text", ""),
+            # Each answer box is read by its charade.
+            ("text", "ДЕСЯТЬ, РЕЗЕДА, ВОДА"),
+            ("text", "БАНАН, РАБОТА, БАНКА"),
         ],
     )
     # A painted label and a real edit, placed alike whatever the screen's pixel ratio.
@@ -134,7 +149,8 @@ def play():
         lambda e: e[0] == "object:text-changed:insert" and e[1] == "text",
     )
     heard.close()
-    atspi.poll("the edit named by its answer", lambda: edits[0].name == "дерево")
+    if edits[0].name != "ДЕСЯТЬ, РЕЗЕДА, ВОДА":
+        atspi.fail("the answer box is named '%s' once typed into" % edits[0].name)
     asked += atspi.sweep_text(task6)
     atspi.press(atspi.named(task6, "push button", "Готово !"))
 

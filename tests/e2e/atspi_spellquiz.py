@@ -39,12 +39,16 @@ def play():
     if atspi.action_names(drum):
         atspi.fail("a dragged picture offers an action")
     heard = atspi.Listener("window:activate")
-    atspi.press(atspi.named(task1, "push button", "OK"))
+    ok = atspi.named(task1, "push button", "OK")
+    atspi.press(ok)
     box = atspi.box(app, "Kavalinki")
     # The box coming up is heard, so a screen reader reads it out.
     heard.wait("the box heard", lambda e: e[1] == "alert" and e[2] == "Kavalinki")
     heard.close()
     atspi.expect_box(box, "Неправильно \nПравильные ответы: барабан, жук, ежи", whole=False)
+    # The box is modal to a client too: it says so, and a press behind it does nothing.
+    atspi.expect_modal(box)
+    atspi.expect_press_refused(app, ok)
     atspi.press(atspi.find_all(box, "push button")[0])
     atspi.box_gone(app)
 
@@ -73,8 +77,9 @@ def play():
         ("push button", "ОК"),
         ("push button", "Заново"),
     ]
+    # Each box is named by the word it completes, as the child reads it beside the box.
     for picture, word in rows:
-        want += [("image", picture), ("label", word), ("text", "")]
+        want += [("image", picture), ("label", word), ("text", " ".join(word.split()))]
     atspi.expect_controls(task2, want)
 
     edits = [child for child in atspi.children(task2) if child.getRoleName() == "text"]
@@ -118,26 +123,69 @@ def play():
             ("image", "лесная птица в красной шапочке, что стучит клювом по дереву"),
             ("label", "б) Составь из добавленных букв слово: "),
             ("label", " , , , , "),
-            ("text", ""),
-            ("text", ""),
-            ("text", ""),
-            ("text", ""),
-            ("text", ""),
-            ("text", ""),
+            # Each letter box is read by the word it ends, the last by its task.
+            ("text", "МЫЛ"),
+            ("text", "ЦЫПЛЕНО"),
+            ("text", "ЛАНДЫ"),
+            ("text", "БЕЛК"),
+            ("text", "ДЯТЕ"),
+            ("text", "б) Составь из добавленных букв слово:"),
             ("push button", "ОК"),
             ("push button", "Заново"),
         ],
     )
     # A letter added shows in the painted hint line, and a screen reader hears it change.
     hint = atspi.named(task3, "label", " , , , , ")
+    edits = [c for c in atspi.children(task3) if c.getRoleName() == "text"]
     heard = atspi.Listener("object:text-changed:insert")
-    atspi.set_text([c for c in atspi.children(task3) if c.getRoleName() == "text"][0], "о")
+    atspi.set_text(edits[0], "о")
     heard.wait("the hint line heard", lambda e: e[1] == "label" and e[2] == "о, , , , ")
     heard.close()
     if atspi.text_of(hint) != "о, , , , ":
         atspi.fail("the hint line reads '%s'" % atspi.text_of(hint))
+    for edit in edits[1:]:
+        atspi.set_text(edit, "а")
+    atspi.press(atspi.named(task3, "push button", "ОК"))
+    atspi.box(app, "Kavalinki")
+    atspi.press(atspi.find_all(atspi.box(app, "Kavalinki"), "push button")[0])
+    atspi.box_gone(app)
+
+    # Each sentence of Task 4 is read whole, the wrong letter in it like any other.
+    task4 = atspi.window(app, "Form4")
+    sentences = [
+        "Саша спесила в школу.",
+        "Железная лопата жаржавела.",
+        "Рыборов ловит рыбу.",
+        "Щеткой чичу я щенка.",
+        "Щистильщик чистит сапоги.",
+    ]
+    labels = [name for role, name in atspi.controls(task4) if role == "label"]
+    if labels != ["Задание 4"] + sentences:
+        atspi.fail("Task 4 reads its labels as %r" % labels)
+    first = atspi.named(task4, "label", sentences[0])
+    if atspi.text_of(first) != sentences[0]:
+        atspi.fail("the first sentence's text reads '%s'" % atspi.text_of(first))
+    # Its letters are reached one by one through the caret; a press on a right letter does
+    # nothing, on the wrong one opens the box that corrects it, named by its sentence.
+    def box4():
+        return [
+            c
+            for c in atspi.find_all(task4, "text")
+            if atspi.showing(c) and not atspi.states(c).contains(atspi.pyatspi.STATE_MULTI_LINE)
+        ]
+
+    first.queryText().setCaretOffset(2)
+    atspi.press(first)
+    atspi.pump(1)
+    if box4():
+        atspi.fail("a press on a right letter opened a box")
+    first.queryText().setCaretOffset(len("Саша спе"))
+    atspi.press(first)
+    shown = atspi.poll("the box over the wrong letter", box4)
+    if shown[0].name != "Саша спес ила в школу.":
+        atspi.fail("the box of the first sentence is named '%s'" % shown[0].name)
     print(
-        "spellquiz: start, Tasks 1 to 3 read and Tasks 1 and 2 played through AT-SPI, "
+        "spellquiz: start, Tasks 1 to 4 read and Tasks 1 to 4 played through AT-SPI, "
         "%d text queries" % asked
     )
 

@@ -4,6 +4,8 @@
 #include "menu.h"
 #include "program.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 using namespace vcl;
@@ -66,7 +68,11 @@ private slots:
         for (int showing = 0; showing < 2; ++showing) {
             QStringList lines;
             QString shown;
+            QString read;
             play::Modal(kit, form, [&](TForm &) {
+                // A screen reader reads the window with its whole sentence, the mark in it.
+                read = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())
+                           ->text(QAccessible::Description);
                 const TMemo &memo = kit::Kit::Get<TMemo>(form, "Memo1");
                 for (int i = 0; i < memo.Lines().Count(); ++i)
                     lines << Q(memo.Lines()[i]);
@@ -76,6 +82,7 @@ private slots:
             QCOMPARE(shown, sentence);
             QCOMPARE(Caption(form, "Label1"), mark);
             QCOMPARE(Caption(form, "Label2"), word);
+            QCOMPARE(read, sentence + " " + mark + " " + word);
         }
         QCOMPARE(MistakeCount, count); // the close box leaves it alone
         QVERIFY(kit.messages.empty());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <stdexcept>
 
 using namespace vcl;
 
@@ -313,6 +314,141 @@ private slots:
         QTRY_COMPARE(kit.messages.size(), std::size_t(1));
         kit::Kit::Process();
         QVERIFY(form->log.empty());
+    }
+
+    void qtButtonRefusedBehindAModalBox()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        form->Button1->OnClick = [form](TObject *) {
+            form->log.push_back("Button1 click");
+            ShowMessage("Готово");
+        };
+        kit::Kit kit;
+        kit.Show(*form);
+        QAccessibleInterface *box = nullptr;
+        bool boxModal = false;
+        kit.whileMessageShown = [&](const kit::Message &) {
+            box = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+            boxModal = box->state().modal;
+            QCOMPARE(box->role(), QAccessible::AlertMessage);
+            QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Готово"));
+            Child(*form, "Button1")
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(200); // Qt's button presses after a short animation
+        };
+        form->Button1->Click();
+        QTRY_COMPARE(kit.messages.size(), std::size_t(1));
+        kit::Kit::Process();
+        QVERIFY(boxModal);
+        QCOMPARE(form->log, std::vector<std::string>{"Button1 click"});
+        QVERIFY(!Frame(*form)->state().modal);
+    }
+
+    void radioItemsNamedAndRefusedBehindAModalBox()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        auto *group = Make<TRadioGroup>(form, "Group");
+        group->SetBounds(150, 100, 100, 100);
+        group->SetCaption(" 1 ");
+        for (const char *item : {"а)", "б)"})
+            group->Items().Add(item);
+        NameAs(*group, "1. КОТ");
+        NameItems(*group, {"а) один слог", "б) два слога"});
+        kit::Kit kit;
+        kit.Show(*form);
+        // Named by the word it is for.
+        QAccessibleInterface *frame = Frame(*form);
+        QAccessibleInterface *groupIface = frame->child(frame->childCount() - 1);
+        QCOMPARE(groupIface->text(QAccessible::Name), QStringLiteral("1. КОТ"));
+        QCOMPARE(groupIface->childCount(), 2);
+        QCOMPARE(groupIface->child(1)->text(QAccessible::Name), QStringLiteral("б) два слога"));
+        const auto press = [groupIface](int item) {
+            QAccessibleActionInterface *actions = groupIface->child(item)->actionInterface();
+            actions->doAction(actions->actionNames().first());
+            QTest::qWait(200); // Qt's button presses after a short animation
+        };
+        kit.whileMessageShown = [&](const kit::Message &) {
+            press(1);
+        };
+        ShowMessage("Готово");
+        QCOMPARE(group->ItemIndex(), -1);
+        press(0);
+        QCOMPARE(group->ItemIndex(), 0);
+    }
+
+    void boxesNamedByWhatStandsBesideThem()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        kit::Kit kit;
+        kit.Show(*form);
+        NameBy(*form, {{"Edit1", "Word"}});
+        QAccessibleInterface *edit = Child(*form, "Edit1");
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("кот"));
+        // Typing leaves the name alone; the label's new caption does not.
+        form->Edit1->SetFocus();
+        kit.Type("ш");
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("кот"));
+        form->Word->SetCaption("  кит ");
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("кит"));
+        // A picture names a control by its description, and a text given names it outright.
+        NameBy(*form->Under, *form->Dragged);
+        QCOMPARE(Child(*form, "Under")->text(QAccessible::Name), QStringLiteral("красный квадрат"));
+        NameAs(*form->Glyph, "квадрат");
+        QCOMPARE(Child(*form, "Glyph")->text(QAccessible::Name), QStringLiteral("квадрат"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, NameBy(*form, {{"Edit9", "Word"}}));
+    }
+
+    void sentenceInPartsReadAsOne()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        // "ба" is the wrong letter of "кот ба": a part of its own, clicked to correct it.
+        form->Syllable->SetLeft(form->Word->Left() + form->Word->Width());
+        form->Word->OnClick = {};
+        form->Syllable->OnMouseDown = {};
+        form->Syllable->OnClick = [form](TObject *) {
+            form->log.push_back("Syllable click");
+        };
+        ReadAsOne({form->Word, form->Syllable});
+        kit::Kit kit;
+        kit.Show(*form);
+        QAccessibleInterface *frame = Frame(*form);
+        for (int i = 0; i < frame->childCount(); ++i)
+            QVERIFY(frame->child(i)->text(QAccessible::Name) != QStringLiteral("ба"));
+        QAccessibleInterface *sentence = Child(*form, "Word");
+        QCOMPARE(sentence->text(QAccessible::Name), QStringLiteral("котба"));
+        QAccessibleTextInterface *text = sentence->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("котба"));
+        // Each letter where it is painted, the wrong one in its own part.
+        const QPoint syllable =
+            form->Window().mapToGlobal(QPoint(form->Syllable->Left(), form->Syllable->Top()));
+        QCOMPARE(text->characterRect(3).topLeft(), syllable);
+        QCOMPARE(frame->childAt(syllable.x() + 2, syllable.y() + 2), sentence);
+        // A press clicks the part at the caret: a right letter does nothing, so none stands out.
+        text->setCursorPosition(1);
+        Press(sentence);
+        kit::Kit::Process();
+        QVERIFY(form->log.empty());
+        text->setCursorPosition(4);
+        Press(sentence);
+        QTRY_COMPARE(form->log, std::vector<std::string>{"Syllable click"});
+    }
+
+    void windowReadWithItsText()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TShapes>();
+        ReadWith(*form, {form->Title, form->Hidden, form->Word});
+        kit::Kit kit;
+        kit.Show(*form);
+        // What is not shown is not read.
+        QCOMPARE(Frame(*form)->text(QAccessible::Description), QStringLiteral("Задание 1 кот"));
+        form->Word->SetCaption("3");
+        QCOMPARE(Frame(*form)->text(QAccessible::Description), QStringLiteral("Задание 1 3"));
     }
 
     void textAndEditableText()

@@ -4,13 +4,17 @@
 
 #include "accessiblescreen.h"
 #include "accessibletext.h"
+#include "accessiblemodal.h"
+#include "accessiblenames.h"
 #include "private.h"
+#include "winwidgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -35,11 +39,13 @@ std::vector<TControl *> ControlsOf(const TForm &form)
 {
     std::vector<TControl *> controls;
     for (int i = 0; i < form.ComponentCount(); ++i) {
-        // A media player is a control that shows nothing.
-        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i)))
-            controls.push_back(painted);
-        else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
-                 windowed != nullptr && windowed->Impl().widget)
+        // A media player is a control that shows nothing; a later part of a sentence is read
+        // with its first.
+        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i))) {
+            if (SentenceHead(*painted) == nullptr)
+                controls.push_back(painted);
+        } else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
+                   windowed != nullptr && windowed->Impl().widget)
             controls.push_back(windowed);
     }
     return controls;
@@ -47,6 +53,8 @@ std::vector<TControl *> ControlsOf(const TForm &form)
 
 QString NameOf(const TControl &control)
 {
+    if (const auto given = GivenName(control))
+        return *given;
     const PictureData *picture = nullptr;
     if (auto *label = dynamic_cast<const TLabel *>(&control)) {
         const QString caption = ToQ(label->Caption());
@@ -69,6 +77,17 @@ QString NameOf(const TControl &control)
     return PictureDescription(picture->file);
 }
 
+QAccessibleInterface *InterfaceOf(TControl *control);
+
+// A label's text; a sentence's runs through all its parts.
+QString TextOf(const TControl &control)
+{
+    QString text;
+    for (const TControl *part : SentenceParts(control))
+        text += ToQ(part->Caption());
+    return text;
+}
+
 // A painted control as a client sees it.
 class ControlAccessible final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
@@ -79,7 +98,7 @@ public:
         : m_control(&control)
         , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
         , m_said(NameOf(control))
-        , m_written(ToQ(control.Caption()))
+        , m_written(TextOf(control))
     {}
 
     TGraphicControl *Control() const { return m_control; }
@@ -156,7 +175,7 @@ public:
     {
         if (m_control == nullptr)
             return nullptr;
-        if (type == QAccessible::ActionInterface && Clickable(*m_control))
+        if (type == QAccessible::ActionInterface && Pressable())
             return static_cast<QAccessibleActionInterface *>(this);
         if (type == QAccessible::TextInterface && m_label)
             return static_cast<QAccessibleTextInterface *>(this);
@@ -166,24 +185,26 @@ public:
     // ---- the press action
     QStringList actionNames() const override
     {
-        if (m_control == nullptr || !Clickable(*m_control))
+        if (m_control == nullptr || !Pressable())
             return {};
         return {pressAction()};
     }
     void doAction(const QString &name) override
     {
-        if (m_control == nullptr || name != pressAction() || !Clickable(*m_control))
+        if (m_control == nullptr || name != pressAction() || !Pressable())
             return;
         QWidget &window = m_control->Form()->Window();
         // A click never reaches a hidden control, nor a window that a modal one blocks.
         if (!m_control->Visible() || !window.isVisible())
             return;
-        if (QWidget *modal = QApplication::activeModalWidget();
-            modal != nullptr && modal != &window)
+        if (ModalBlocks(window))
             return;
         // Later, from the event loop: the handler may open a modal box, and the client that
         // asked waits for its answer meanwhile.
-        TGraphicControl *control = m_control;
+        auto *control = const_cast<TControl *>(PartAtCaret());
+        if (!Clickable(*control))
+            return;
+        InterfaceOf(control); // a part of a sentence is known from now on, and so is its end
         QTimer::singleShot(0, &window, [control] {
             if (Registered().count(control) != 0) {
                 const ChangesTold told(*control->Form());
@@ -199,8 +220,11 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override { return m_caret; }
+    void setCursorPosition(int position) override
+    {
+        m_caret = std::clamp(position, 0, characterCount());
+    }
     QString text(int start, int end) const override { return TextRange(Caption(), start, end); }
     // Qt 6.4's defaults of these three never return at some offsets.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
@@ -221,35 +245,51 @@ public:
     int characterCount() const override { return int(Caption().size()); }
     QRect characterRect(int offset) const override
     {
+        if (m_control == nullptr || offset < 0)
+            return {};
         // Qt 6.4's bridge asks for every offset of a range, however far past the end: one
-        // past it answers without converting the caption (never fewer bytes than units).
-        if (m_control == nullptr || offset < 0 ||
-            std::size_t(offset) >= m_control->Caption().size())
+        // past it answers without converting the captions (never fewer bytes than units).
+        const std::vector<const TControl *> parts = SentenceParts(*m_control);
+        std::size_t bytes = 0;
+        for (const TControl *part : parts)
+            bytes += part->Caption().size();
+        if (std::size_t(offset) >= bytes)
             return {};
-        const QString caption = Caption();
-        if (offset >= caption.size())
-            return {};
-        const QFontMetrics &metrics = Metrics(m_control->Font());
-        const QWidget &window = m_control->Form()->Window();
-        const QPoint corner = window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
-        return ToScreen(window,
-                        {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
-                         metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
+        // The letter in the part of the sentence it is painted in.
+        for (const TControl *part : parts) {
+            const QString caption = ToQ(part->Caption());
+            if (offset >= caption.size()) {
+                offset -= int(caption.size());
+                continue;
+            }
+            const QFontMetrics &metrics = Metrics(part->Font());
+            const QWidget &window = part->Form()->Window();
+            const QPoint corner = window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
+            return ToScreen(window,
+                            {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
+                             corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
+                             metrics.height()});
+        }
+        return {};
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QString caption = Caption();
-        if (m_control == nullptr || caption.isEmpty())
+        if (m_control == nullptr)
             return -1;
-        const QWidget &window = m_control->Form()->Window();
-        const QPoint at = FromScreen(window, point) -
-                          window.mapToGlobal(QPoint(TextLeft(caption), m_control->Top()));
-        const QFontMetrics &metrics = Metrics(m_control->Font());
-        if (at.y() < 0 || at.y() >= metrics.height() || at.x() < 0)
-            return -1;
-        for (int i = 0; i < caption.size(); ++i)
-            if (at.x() < metrics.horizontalAdvance(caption.left(i + 1)))
-                return i;
+        // The letter under the point, in whichever part of the sentence it is painted.
+        int before = 0;
+        for (const TControl *part : SentenceParts(*m_control)) {
+            const QString caption = ToQ(part->Caption());
+            const QWidget &window = part->Form()->Window();
+            const QPoint at = FromScreen(window, point) -
+                              window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
+            const QFontMetrics &metrics = Metrics(part->Font());
+            if (at.y() >= 0 && at.y() < metrics.height() && at.x() >= 0)
+                for (int i = 0; i < caption.size(); ++i)
+                    if (at.x() < metrics.horizontalAdvance(caption.left(i + 1)))
+                        return before + i;
+            before += int(caption.size());
+        }
         return -1;
     }
     void scrollToSubstring(int, int) override {}
@@ -261,21 +301,35 @@ public:
     }
 
 private:
-    QString Caption() const { return m_control != nullptr ? ToQ(m_control->Caption()) : QString(); }
+    QString Caption() const { return m_control != nullptr ? TextOf(*m_control) : QString(); }
     // Where a label's text begins in its window, as the label aligns it.
-    int TextLeft(const QString &caption) const
+    static int TextLeft(const TControl &control, const QString &caption)
     {
-        const auto *label = dynamic_cast<const TLabel *>(m_control);
-        const int room = m_control->Width() - Metrics(m_control->Font()).horizontalAdvance(caption);
+        const auto *label = dynamic_cast<const TLabel *>(&control);
+        const int room = control.Width() - Metrics(control.Font()).horizontalAdvance(caption);
         if (label == nullptr || label->Alignment() == taLeftJustify)
-            return m_control->Left();
-        return m_control->Left() + (label->Alignment() == taCenter ? room / 2 : room);
+            return control.Left();
+        return control.Left() + (label->Alignment() == taCenter ? room / 2 : room);
+    }
+    // A sentence offers a press whatever part its caret is in, so that no part stands out.
+    bool Pressable() const { return Clickable(*m_control) || SentenceParts(*m_control).size() > 1; }
+    const TControl *PartAtCaret() const
+    {
+        int offset = m_caret;
+        const std::vector<const TControl *> parts = SentenceParts(*m_control);
+        for (const TControl *part : parts) {
+            offset -= int(ToQ(part->Caption()).size());
+            if (offset < 0)
+                return part;
+        }
+        return parts.back();
     }
 
     TGraphicControl *m_control;
     bool m_label;
     QString m_said;
     QString m_written;
+    int m_caret = 0;
 };
 
 ControlAccessible *Existing(const TControl &control)
@@ -286,20 +340,30 @@ ControlAccessible *Existing(const TControl &control)
     return static_cast<ControlAccessible *>(QAccessible::accessibleInterface(found->second));
 }
 
-// An edit or a memo is named by its text, kept as the text changes.
-void NameByText(QWidget *widget)
+// An edit or a memo is named by its text, kept as the text changes, unless its unit names it.
+void NameByText(const TWinControl &control)
 {
+    QWidget *widget = control.Impl().widget;
     if (widget == nullptr || widget->property("vclNamed").toBool())
         return;
     widget->setProperty("vclNamed", true);
+    if (const auto given = GivenName(control)) {
+        widget->setAccessibleName(*given);
+        return;
+    }
+    // Until the unit names it after all.
+    const auto follow = [&control](QWidget *named, const QString &text) {
+        if (!GivenName(control))
+            named->setAccessibleName(text);
+    };
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setAccessibleName(edit->text());
         QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [edit](const QString &text) { edit->setAccessibleName(text); });
+                         [edit, follow](const QString &text) { follow(edit, text); });
     } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
         memo->setAccessibleName(memo->toPlainText());
         QObject::connect(memo, &QTextEdit::textChanged, memo,
-                         [memo] { memo->setAccessibleName(memo->toPlainText()); });
+                         [memo, follow] { follow(memo, memo->toPlainText()); });
     }
 }
 
@@ -307,7 +371,7 @@ QAccessibleInterface *InterfaceOf(TControl *control)
 {
     if (!control->IsGraphic()) {
         QWidget *widget = static_cast<TWinControl *>(control)->Impl().widget;
-        NameByText(widget);
+        NameByText(*static_cast<TWinControl *>(control));
         return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
     if (ControlAccessible *known = Existing(*control))
@@ -329,7 +393,7 @@ public:
         QTimer::singleShot(0, &window, [&window] {
             for (TControl *control : ControlsOf(window.form))
                 if (!control->IsGraphic())
-                    NameByText(static_cast<TWinControl *>(control)->Impl().widget);
+                    NameByText(*static_cast<TWinControl *>(control));
         });
     }
 
@@ -337,9 +401,20 @@ public:
     {
         if (t == QAccessible::Name)
             return ToQ(Form().Caption());
+        // A window shown for its text is read with it when it appears.
+        if (t == QAccessible::Description)
+            if (QString read = WindowText(Form()); !read.isEmpty())
+                return read;
         return QAccessibleWidget::text(t);
     }
     QRect rect() const override { return ToScreen(*widget(), QAccessibleWidget::rect()); }
+    // Shown modal, it says so: a client knows the windows behind it wait.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
     int childCount() const override { return int(ControlsOf(Form()).size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -377,8 +452,11 @@ public:
             if (w->isVisible() && w->geometry().contains(local))
                 return InterfaceOf(*it);
         }
-        if (TControl *painted = window.ControlAt(local))
+        if (TControl *painted = window.ControlAt(local)) {
+            if (const TControl *head = SentenceHead(*painted))
+                painted = const_cast<TControl *>(head);
             return InterfaceOf(painted);
+        }
         return nullptr;
     }
 
@@ -390,6 +468,10 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new FormAccessible(*window);
+    if (auto *box = qobject_cast<QMessageBox *>(object))
+        return MessageBoxAccessible(*box);
+    if (auto *button = dynamic_cast<ButtonWidget *>(object))
+        return ButtonAccessible(*button);
     return WrappedWidgetInterface(object);
 }
 
@@ -412,6 +494,11 @@ std::map<QString, QString> LoadDescriptions()
 
 } // namespace
 
+QString AccessibleNameOf(const TControl &control)
+{
+    return NameOf(control);
+}
+
 void InstallAccessibility()
 {
     static bool installed = false;
@@ -428,13 +515,18 @@ QString PictureDescription(const QString &file)
 
 void AccessibleNameChanged(const TControl &control)
 {
+    NamingLabelChanged(control);
     if (!QAccessible::isActive())
         return;
+    if (const TControl *head = SentenceHead(control)) {
+        AccessibleNameChanged(*head);
+        return;
+    }
     ControlAccessible *iface = Existing(control);
     if (iface == nullptr)
         return;
     if (dynamic_cast<const TLabel *>(&control) != nullptr) {
-        const QString text = ToQ(control.Caption());
+        const QString text = TextOf(control);
         if (const QString before = iface->Write(text); text != before) {
             QAccessibleTextUpdateEvent update(iface, 0, before, text);
             QAccessible::updateAccessibility(&update);
@@ -489,6 +581,7 @@ void AccessibleEnabledChanged(const TControl &control)
 
 void AccessibleGone(const TControl &control)
 {
+    ForgetNames(control);
     const auto found = Registered().find(&control);
     if (found == Registered().end())
         return;

@@ -13,6 +13,10 @@ namespace vcl::detail {
 // Makes the form windows and their painted controls known to Qt's accessibility.
 void InstallAccessibility();
 
+// What a client reads as the control's name: the name its unit gave, a label's caption, a
+// picture's description.
+QString AccessibleNameOf(const TControl &control);
+
 // A painted control changed what a client shows of it.
 void AccessibleNameChanged(const TControl &control);
 void AccessibleShownChanged(const TControl &control);

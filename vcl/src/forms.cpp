@@ -53,6 +53,12 @@ QWidget *BlockedWindow()
     return main != nullptr && main->Visible() ? &main->Window() : nullptr;
 }
 
+bool ModalBlocks(const QWidget &widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != widget.window();
+}
+
 TMouseButton ToButton(Qt::MouseButton button)
 {
     switch (button) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -510,10 +511,30 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     // the focus, not the item.
     QObject::connect(buttons, &QButtonGroup::idToggled, box, [box, buttons](int id, bool on) {
         box->update();
-        if (on)
-            if (QAbstractButton *item = buttons->button(id))
-                box->setAccessibleDescription(item->text().trimmed());
+        if (QAbstractButton *item = buttons->button(id); on && item != nullptr)
+            box->setAccessibleDescription(item->accessibleName().isEmpty()
+                                              ? item->text().trimmed()
+                                              : item->accessibleName());
     });
+    // A mark set through assistive technology while a modal window blocks this one is taken
+    // back: the item marked before is marked again.
+    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box, buttons] {
+        if (!detail::ModalBlocks(*box)) {
+            box->setProperty("vclMarked", buttons->checkedId());
+            return;
+        }
+        const QSignalBlocker quiet(buttons);
+        if (QAbstractButton *before = buttons->button(box->property("vclMarked").toInt())) {
+            before->setChecked(true);
+        } else {
+            buttons->setExclusive(false);
+            for (QAbstractButton *button : buttons->buttons())
+                button->setChecked(false);
+            buttons->setExclusive(true);
+        }
+        box->update();
+    });
+    box->setProperty("vclMarked", -1);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 4, 4, 4);
     layout->setSpacing(0);

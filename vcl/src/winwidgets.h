@@ -4,6 +4,7 @@
 // focus, so OnEnter/OnExit follow focus moves inside the window only (a message box
 // taking the focus for a while is no exit).
 
+#include "accessiblenames.h"
 #include "private.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,7 @@ protected:
     {
         Base::focusInEvent(event);
         Entered(m_control, event->reason(), std::exchange(m_leftPressed, false));
+        RetellCaretAfterFocus(*this);
     }
     void focusOutEvent(QFocusEvent *event) override
     {

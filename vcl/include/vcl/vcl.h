@@ -2,6 +2,7 @@
 
 // Everything a program unit needs.
 
+#include <vcl/accessibility.h>
 #include <vcl/buttons.h>
 #include <vcl/classes.h>
 #include <vcl/controls.h>

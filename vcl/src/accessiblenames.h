@@ -1,0 +1,33 @@
+#pragma once
+
+// The names and window texts a unit gave for screen readers (vcl/accessibility.h).
+
+#include <vcl/vcl.h>
+
+#include <QString>
+
+class QWidget;
+
+#include <optional>
+#include <vector>
+
+namespace vcl::detail {
+
+// The name the unit gave the control, if it gave one.
+std::optional<QString> GivenName(const TControl &control);
+// The parts of the sentence a control heads, itself first; the control alone when it heads none.
+std::vector<const TControl *> SentenceParts(const TControl &control);
+// The first part of the sentence the control is a later part of, if it is one.
+const TControl *SentenceHead(const TControl &control);
+// The text a window is read with when it appears ("" when its unit gave none).
+QString WindowText(const TForm &form);
+// The label's caption changed: the windowed controls it names are named anew.
+void NamingLabelChanged(const TControl &label);
+// A box that takes the focus moves its caret first and tells the focus after; a screen reader
+// takes the caret's move for the focus and says nothing. The caret is told once more after the
+// focus, so that the first telling is put aside and the focus is heard.
+void RetellCaretAfterFocus(QWidget &box);
+// The control is going away: so are the names it gives or has.
+void ForgetNames(const TControl &control);
+
+} // namespace vcl::detail
