@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 using namespace vcl;
 
@@ -424,8 +424,11 @@ private slots:
         QAccessibleTextInterface *text = sentence->textInterface();
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("котба"));
         // Each letter where it is painted, the wrong one in its own part.
-        const QPoint syllable =
-            form->Window().mapToGlobal(QPoint(form->Syllable->Left(), form->Syllable->Top()));
+        const QPoint syllable = OnScreen(QRect(form->Window().mapToGlobal(QPoint(
+                                                   form->Syllable->Left(), form->Syllable->Top())),
+                                               QSize(1, 1)),
+                                         kit::Kit::Ratio(*form))
+                                    .topLeft();
         QCOMPARE(text->characterRect(3).topLeft(), syllable);
         QCOMPARE(frame->childAt(syllable.x() + 2, syllable.y() + 2), sentence);
         // A press clicks the part at the caret: a right letter does nothing, so none stands out.

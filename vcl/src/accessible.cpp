@@ -2,10 +2,10 @@
 
 #include "accessiblenews.h"
 
-#include "accessiblescreen.h"
-#include "accessibletext.h"
 #include "accessiblemodal.h"
 #include "accessiblenames.h"
+#include "accessiblescreen.h"
+#include "accessibletext.h"
 #include "private.h"
 #include "winwidgets.h"
 
@@ -265,10 +265,9 @@ public:
             const QFontMetrics &metrics = Metrics(part->Font());
             const QWidget &window = part->Form()->Window();
             const QPoint corner = window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
-            return ToScreen(window,
-                            {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
-                             corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
-                             metrics.height()});
+            return ToScreen(window, {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
+                                     corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
+                                     metrics.height()});
         }
         return {};
     }
@@ -469,9 +468,9 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new FormAccessible(*window);
     if (auto *box = qobject_cast<QMessageBox *>(object))
-        return MessageBoxAccessible(*box);
+        return WrappedWidgetInterface(object, MessageBoxAccessible(*box));
     if (auto *button = dynamic_cast<ButtonWidget *>(object))
-        return ButtonAccessible(*button);
+        return WrappedWidgetInterface(object, ButtonAccessible(*button));
     return WrappedWidgetInterface(object);
 }
 

@@ -296,9 +296,11 @@ QPoint FromScreen(const QWidget &widget, const QPoint &screen)
             Down(screen.y(), scale.origin.y(), scale.ratio)};
 }
 
-QAccessibleInterface *WrappedWidgetInterface(QObject *object)
+QAccessibleInterface *WrappedWidgetInterface(QObject *object, QAccessibleInterface *inner)
 {
     auto *widget = qobject_cast<QWidget *>(object);
+    if (widget != nullptr && inner != nullptr)
+        return new ScreenAccessible(*widget, inner);
     if (widget == nullptr || object == g_making)
         return nullptr;
     // Qt makes its own when this factory gives none; it lands in Qt's registry, and the

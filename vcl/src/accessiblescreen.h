@@ -18,8 +18,10 @@ namespace vcl::detail {
 QRect ToScreen(const QWidget &widget, const QRect &logical);
 QPoint FromScreen(const QWidget &widget, const QPoint &screen);
 
-// Qt's interface for a widget, wrapped so that it speaks screen pixels and answers text
-// queries at once; nullptr for what is no widget, or while Qt's own is being made.
-QAccessibleInterface *WrappedWidgetInterface(QObject *object);
+// Qt's interface for a widget, or the library's own `inner` one for it, wrapped so that it
+// speaks screen pixels and answers text queries at once; nullptr for what is no widget, or
+// while Qt's own is being made.
+QAccessibleInterface *WrappedWidgetInterface(QObject *object,
+                                             QAccessibleInterface *inner = nullptr);
 
 } // namespace vcl::detail
