@@ -12,8 +12,8 @@ start_program "$program"
 wait_window "Ладушень" > /dev/null
 wait_heard "Ладушень"
 
-# The picture button takes no keyboard focus yet: it is pressed as switch access would.
-atspi_press spellquiz "Ладушень" "push button" "ЛАДУШЕНЬ"
+# The picture button has the focus: Enter starts the row.
+key Return
 close_window "$(wait_window 1)"
 
 task=$(wait_window 2)

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <unordered_map>
@@ -13,7 +14,14 @@ namespace vcl::detail {
 
 namespace {
 
-int depth = 0;
+// The forms whose changes are being noted: within one, a nested action (a key handled during
+// a pause) tells nothing, the outer one telling all. Another form's (a window shown modally by
+// the action) tells its own.
+std::unordered_map<const TForm *, int> &Depths()
+{
+    static std::unordered_map<const TForm *, int> depths;
+    return depths;
+}
 
 std::unordered_map<const TControl *, QString> &News()
 {
@@ -57,7 +65,8 @@ TControl *FocusedControl(TForm &form)
 
 ChangesTold::ChangesTold(TForm &form)
 {
-    if (depth++ > 0 || !QAccessible::isActive())
+    m_counted = &form;
+    if (Depths()[&form]++ > 0 || !QAccessible::isActive())
         return;
     m_form = &form;
     m_focused = FocusedControl(form);
@@ -71,7 +80,7 @@ ChangesTold::ChangesTold(TForm &form)
 
 ChangesTold::~ChangesTold()
 {
-    --depth;
+    --Depths()[m_counted];
     if (m_form == nullptr)
         return;
     TControl *focused = FocusedControl(*m_form);
@@ -102,21 +111,70 @@ ChangesTold::~ChangesTold()
     }
     if (news.isEmpty())
         return;
-    const QString said = news.join(QStringLiteral(". "));
-    if (focused->IsGraphic()) {
-        // The same news again is news too: the screen reader hears of it anew.
-        if (NewsOf(*focused) == said) {
-            News()[focused].clear();
-            AccessibleDescriptionChanged(*focused);
-        }
-        News()[focused] = said;
-        AccessibleDescriptionChanged(*focused);
-    } else if (QWidget *widget = static_cast<TWinControl *>(focused)->Impl().widget) {
-        // The widget tells a change of its description itself; the same news again is news.
-        if (widget->accessibleDescription() == said)
-            widget->setAccessibleDescription(QString());
-        widget->setAccessibleDescription(said);
+    TellNews(*focused, news.join(QStringLiteral(". ")));
+}
+
+// A form's news: a notification, named by what it tells, which a screen reader speaks as it
+// shows. Qt 6.4's bridge sends a name or description change without its new text, so the
+// focused object's own name or description cannot carry it.
+class NewsAccessible final : public QAccessibleInterface
+{
+public:
+    explicit NewsAccessible(FormWindow &window)
+        : m_window(&window)
+    {}
+    void Tell(const QString &news) { m_news = news; }
+
+    bool isValid() const override { return m_window != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_window != nullptr ? m_window->windowHandle() : nullptr;
     }
+    QAccessibleInterface *parent() const override
+    {
+        return m_window != nullptr ? QAccessible::queryAccessibleInterface(m_window.data())
+                                   : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_news : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = m_window == nullptr;
+        return state;
+    }
+
+private:
+    QPointer<FormWindow> m_window;
+    QString m_news;
+};
+
+void TellNews(TControl &focused, const QString &said)
+{
+    if (!QAccessible::isActive() || said.isEmpty())
+        return;
+    static std::unordered_map<const TForm *, QAccessible::Id> ids;
+    const TForm *form = focused.Form();
+    auto *news = ids.count(form) != 0
+                     ? static_cast<NewsAccessible *>(QAccessible::accessibleInterface(ids[form]))
+                     : nullptr;
+    if (news == nullptr) {
+        news = new NewsAccessible(focused.Form()->Window());
+        ids[form] = QAccessible::registerAccessibleInterface(news);
+    }
+    news->Tell(said);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QString NewsOf(const TControl &control)

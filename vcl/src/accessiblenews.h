@@ -14,8 +14,8 @@
 namespace vcl::detail {
 
 // Notes what the form shows when made and tells what changed when it goes. Costs nothing while
-// no client listens; within another one (a key handled during a pause) it tells nothing, the
-// outer one telling all.
+// no client listens; within another one of the same form (a key handled during a pause) it
+// tells nothing, the outer one telling all.
 class ChangesTold
 {
 public:
@@ -32,11 +32,14 @@ private:
         bool visible;
         TColor color;
     };
+    TForm *m_counted;
     TForm *m_form = nullptr;
     TControl *m_focused = nullptr;
     std::vector<Seen> m_seen;
 };
 
+// Tells news through the focused control (a painted one or a windowed one).
+void TellNews(TControl &focused, const QString &news);
 // The description a painted control has for clients: what the last action changed.
 QString NewsOf(const TControl &control);
 // The control has lost the focus: its news are old.

@@ -342,6 +342,8 @@ void FormWindow::ChoosePlace(int index)
     m_dropPlace = std::clamp(index, 0, int(places.size()) - 1);
     const TKeyPlace &place = places[std::size_t(m_dropPlace)];
     CarryTo({place.x, place.y});
+    if (m_carried != nullptr)
+        TellNews(*m_carried, ToQ(place.name));
 }
 
 // The mouse's press at the control's centre, its moves and its release.
@@ -443,6 +445,9 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
         } else if (dx == 0 && dy == 0) {
             event->ignore();
         }
+        // The marked place is heard by its name.
+        if (!activate && event->isAccepted())
+            TellNews(*control, ToQ(places[std::size_t(m_place)].name));
         UpdateKeyMarks();
         return;
     }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# seriesgames with a real screen reader and the keyboard alone: the menu announced, Task 1 built
+# with each syllable and each word heard, and the score screen's whole sentence with its mark.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
+
+program="$1"
+start_desktop
+start_atspi
+start_orca
+start_program "$program"
+menu=$(wait_window "Главное меню")
+wait_heard "Главное меню"
+keys_to "$menu" Return
+
+task=$(wait_window "Задание 1")
+wait_heard "Задание 1"
+# To the first syllable; chosen, it says so; the pair heard as the word it builds.
+key Tab Tab
+wait_heard "РО"
+key space
+wait_heard "РО выбрано"
+key Right
+wait_heard "БА"
+key Down
+wait_heard "ЗА"
+key space
+wait_heard "РОЗА"
+key Tab Tab Tab Tab space Tab Tab Tab space
+wait_heard "РЫБА"
+key shift+Tab shift+Tab space Tab Tab Tab space
+wait_heard "ЗАРЯ"
+key shift+Tab shift+Tab space Tab space
+wait_heard "КАТОК"
+key Tab Return
+wait_heard "Без ошибок"
+answer_box "Information"
+wait_gone "Задание 1"
+
+for caption in "Задание 2" "Задание 3" "Задание 4"; do
+  close_window "$(wait_window "$caption")"
+done
+wait_window "Ваши баллы" > /dev/null
+wait_heard "Ты допустил 0 ошибок и получил 5 баллов"
+echo "PASS: seriesgames heard through Orca: the menu, Task 1 by keys and the score"
