@@ -128,8 +128,6 @@ public:
     {
         if (m_control == nullptr)
             return {};
-        if (t == QAccessible::Description)
-            return NewsOf(*m_control);
         if (t != QAccessible::Name)
             return {};
         return NameOf(*m_control);
@@ -543,15 +541,6 @@ void AccessibleFocusMoved(const TControl &control)
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
-void AccessibleDescriptionChanged(const TControl &control)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)),
-                           QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -22,8 +22,6 @@ void AccessibleNameChanged(const TControl &control);
 void AccessibleShownChanged(const TControl &control);
 // A painted control took the keyboard's focus.
 void AccessibleFocusMoved(const TControl &control);
-// What a painted control tells besides its name changed (see accessiblenews.h).
-void AccessibleDescriptionChanged(const TControl &control);
 void AccessibleEnabledChanged(const TControl &control);
 // The control is going away: so is its interface.
 void AccessibleGone(const TControl &control);

@@ -23,12 +23,6 @@ std::unordered_map<const TForm *, int> &Depths()
     return depths;
 }
 
-std::unordered_map<const TControl *, QString> &News()
-{
-    static std::unordered_map<const TControl *, QString> news;
-    return news;
-}
-
 // What a control shows as text: a label's caption, a memo's lines.
 String Shown(TControl &control)
 {
@@ -175,17 +169,6 @@ void TellNews(TControl &focused, const QString &said)
     news->Tell(said);
     QAccessibleEvent shown(news, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-}
-
-QString NewsOf(const TControl &control)
-{
-    const auto found = News().find(&control);
-    return found != News().end() ? found->second : QString();
-}
-
-void ForgetNews(const TControl &control)
-{
-    News().erase(&control);
 }
 
 } // namespace vcl::detail

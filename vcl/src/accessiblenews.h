@@ -2,8 +2,8 @@
 
 // What a child's action changed, told to a screen reader. A screen reader speaks the changes of
 // the object that has the focus, not of the label beside it where a word is built or of the
-// paragraph that appears below: once the action is done, what it changed becomes the focused
-// object's description, which the screen reader speaks.
+// paragraph that appears below: once the action is done, what it changed is told in a
+// notification of the window, which the screen reader speaks at once.
 
 #include <vcl/vcl.h>
 
@@ -38,11 +38,7 @@ private:
     std::vector<Seen> m_seen;
 };
 
-// Tells news through the focused control (a painted one or a windowed one).
+// Tells news in a notification of the focused control's window.
 void TellNews(TControl &focused, const QString &news);
-// The description a painted control has for clients: what the last action changed.
-QString NewsOf(const TControl &control);
-// The control has lost the focus: its news are old.
-void ForgetNews(const TControl &control);
 
 } // namespace vcl::detail

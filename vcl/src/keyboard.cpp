@@ -250,8 +250,6 @@ void FormWindow::FocusGraphic(TGraphicControl *control, Qt::FocusReason reason)
         PutBack();
     if (control != m_keyFocus) {
         UpdateKeyMarks();
-        if (m_keyFocus != nullptr)
-            ForgetNews(*m_keyFocus);
         m_keyFocus = control;
         m_place = 0;
     }

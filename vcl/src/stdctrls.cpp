@@ -509,12 +509,11 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     auto *buttons = new QButtonGroup(box);
     // The focus frame follows the marked item, and a screen reader hears it: the group holds
     // the focus, not the item.
-    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box, buttons](int id, bool on) {
+    QObject::connect(buttons, &QButtonGroup::idToggled, box, [this, box, buttons](int id, bool on) {
         box->update();
-        if (QAbstractButton *item = buttons->button(id); on && item != nullptr)
-            box->setAccessibleDescription(item->accessibleName().isEmpty()
-                                              ? item->text().trimmed()
-                                              : item->accessibleName());
+        if (QAbstractButton *item = buttons->button(id); on && item != nullptr && box->hasFocus())
+            detail::TellNews(*this, item->accessibleName().isEmpty() ? item->text().trimmed()
+                                                                     : item->accessibleName());
     });
     // A mark set through assistive technology while a modal window blocks this one is taken
     // back: the item marked before is marked again.
