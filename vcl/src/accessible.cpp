@@ -1,9 +1,8 @@
 #include "accessible.h"
 
-#include "accessiblenews.h"
-
 #include "accessiblemodal.h"
 #include "accessiblenames.h"
+#include "accessiblenews.h"
 #include "accessiblescreen.h"
 #include "accessibletext.h"
 #include "private.h"
@@ -126,9 +125,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (m_control == nullptr)
-            return {};
-        if (t != QAccessible::Name)
+        if (m_control == nullptr || t != QAccessible::Name)
             return {};
         return NameOf(*m_control);
     }

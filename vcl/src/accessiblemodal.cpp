@@ -3,6 +3,7 @@
 #include "private.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -81,6 +82,12 @@ private:
 };
 
 } // namespace
+
+bool ModalBlocks(const QWidget &widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != widget.window();
+}
 
 QAccessibleInterface *ButtonAccessible(QPushButton &button)
 {

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
-#include <QTextEdit>
 
 #include <unordered_map>
 
@@ -59,8 +58,10 @@ TControl *FocusedControl(TForm &form)
 
 ChangesTold::ChangesTold(TForm &form)
 {
+    if (!QAccessible::isActive())
+        return;
     m_counted = &form;
-    if (Depths()[&form]++ > 0 || !QAccessible::isActive())
+    if (Depths()[&form]++ > 0)
         return;
     m_form = &form;
     m_focused = FocusedControl(form);
@@ -74,7 +75,8 @@ ChangesTold::ChangesTold(TForm &form)
 
 ChangesTold::~ChangesTold()
 {
-    --Depths()[m_counted];
+    if (m_counted != nullptr)
+        --Depths()[m_counted];
     if (m_form == nullptr)
         return;
     TControl *focused = FocusedControl(*m_form);
@@ -105,7 +107,7 @@ ChangesTold::~ChangesTold()
     }
     if (news.isEmpty())
         return;
-    TellNews(*focused, news.join(QStringLiteral(". ")));
+    TellNews(*m_form, news.join(QStringLiteral(". ")));
 }
 
 // A form's news: a notification, named by what it tells, which a screen reader speaks as it
@@ -153,18 +155,19 @@ private:
     QString m_news;
 };
 
-void TellNews(TControl &focused, const QString &said)
+void TellNews(TForm &form, const QString &said)
 {
     if (!QAccessible::isActive() || said.isEmpty())
         return;
     static std::unordered_map<const TForm *, QAccessible::Id> ids;
-    const TForm *form = focused.Form();
-    auto *news = ids.count(form) != 0
-                     ? static_cast<NewsAccessible *>(QAccessible::accessibleInterface(ids[form]))
-                     : nullptr;
+    const auto known = ids.find(&form);
+    auto *news =
+        known != ids.end()
+            ? static_cast<NewsAccessible *>(QAccessible::accessibleInterface(known->second))
+            : nullptr;
     if (news == nullptr) {
-        news = new NewsAccessible(focused.Form()->Window());
-        ids[form] = QAccessible::registerAccessibleInterface(news);
+        news = new NewsAccessible(form.Window());
+        ids[&form] = QAccessible::registerAccessibleInterface(news);
     }
     news->Tell(said);
     QAccessibleEvent shown(news, QAccessible::ObjectShow);

@@ -32,13 +32,13 @@ private:
         bool visible;
         TColor color;
     };
-    TForm *m_counted;
+    TForm *m_counted = nullptr;
     TForm *m_form = nullptr;
     TControl *m_focused = nullptr;
     std::vector<Seen> m_seen;
 };
 
-// Tells news in a notification of the focused control's window.
-void TellNews(TControl &focused, const QString &news);
+// Tells news in a notification of the window.
+void TellNews(TForm &form, const QString &news);
 
 } // namespace vcl::detail

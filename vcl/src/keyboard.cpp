@@ -341,7 +341,7 @@ void FormWindow::ChoosePlace(int index)
     const TKeyPlace &place = places[std::size_t(m_dropPlace)];
     CarryTo({place.x, place.y});
     if (m_carried != nullptr)
-        TellNews(*m_carried, ToQ(place.name));
+        TellNews(form, ToQ(place.name));
 }
 
 // The mouse's press at the control's centre, its moves and its release.
@@ -445,7 +445,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
         }
         // The marked place is heard by its name.
         if (!activate && event->isAccepted())
-            TellNews(*control, ToQ(places[std::size_t(m_place)].name));
+            TellNews(form, ToQ(places[std::size_t(m_place)].name));
         UpdateKeyMarks();
         return;
     }
@@ -473,10 +473,10 @@ void FormWindow::focusOutEvent(QFocusEvent *event)
     UpdateKeyMarks();
 }
 
-void FormWindow::UpdateKeyMarks() const
+void FormWindow::UpdateKeyMarks()
 {
     if (m_keyFocus != nullptr && m_keyFocus->Visible())
-        const_cast<FormWindow *>(this)->update(ToQRect(m_keyFocus->BoundsRect()));
+        update(ToQRect(m_keyFocus->BoundsRect()));
 }
 
 // A dotted frame round the focused control, as round a focused button; a solid one while the

@@ -21,6 +21,11 @@ class QEventLoop;
 
 namespace vcl::detail {
 
+// The frame assumed for an outer size given before the window manager has framed the window:
+// 4 px at the sides and the bottom, 23 px for the title bar with the top border.
+inline constexpr int kFrameSide = 4;
+inline constexpr int kTitleBar = 23;
+
 inline QString ToQ(const String &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -180,7 +185,7 @@ private:
     // The mouse is in use: a carried control goes back, the marker goes.
     void MouseTakesOver();
     void PaintKeyboard(QPainter &painter) const;
-    void UpdateKeyMarks() const;
+    void UpdateKeyMarks();
 
     void SetHover(TControl *control);
     void Press(QMouseEvent *event);
@@ -242,9 +247,6 @@ private:
 // The window that a modal window opening now blocks, which it is kept above: the active modal
 // window, else the active window, else the main window while it shows.
 QWidget *BlockedWindow();
-// Whether a modal window other than this widget's own keeps input from it: then a press that
-// reaches it all the same (through assistive technology) does nothing.
-bool ModalBlocks(const QWidget &widget);
 
 TMouseButton ToButton(Qt::MouseButton button);
 TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

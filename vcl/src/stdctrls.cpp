@@ -1,3 +1,4 @@
+#include "accessiblemodal.h"
 #include "accessiblenews.h"
 #include "private.h"
 #include "winwidgets.h"
@@ -512,8 +513,8 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     QObject::connect(buttons, &QButtonGroup::idToggled, box, [this, box, buttons](int id, bool on) {
         box->update();
         if (QAbstractButton *item = buttons->button(id); on && item != nullptr && box->hasFocus())
-            detail::TellNews(*this, item->accessibleName().isEmpty() ? item->text().trimmed()
-                                                                     : item->accessibleName());
+            detail::TellNews(*Form(), item->accessibleName().isEmpty() ? item->text().trimmed()
+                                                                       : item->accessibleName());
     });
     // A mark set through assistive technology while a modal window blocks this one is taken
     // back: the item marked before is marked again.
