@@ -78,15 +78,6 @@ QString NameOf(const TControl &control)
 
 QAccessibleInterface *InterfaceOf(TControl *control);
 
-// A label's text; a sentence's runs through all its parts.
-QString TextOf(const TControl &control)
-{
-    QString text;
-    for (const TControl *part : SentenceParts(control))
-        text += ToQ(part->Caption());
-    return text;
-}
-
 // A painted control as a client sees it.
 class ControlAccessible final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
@@ -97,7 +88,7 @@ public:
         : m_control(&control)
         , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
         , m_said(NameOf(control))
-        , m_written(TextOf(control))
+        , m_written(SentenceText(control))
     {}
 
     TGraphicControl *Control() const { return m_control; }
@@ -295,7 +286,7 @@ public:
     }
 
 private:
-    QString Caption() const { return m_control != nullptr ? TextOf(*m_control) : QString(); }
+    QString Caption() const { return m_control != nullptr ? SentenceText(*m_control) : QString(); }
     // Where a label's text begins in its window, as the label aligns it.
     static int TextLeft(const TControl &control, const QString &caption)
     {
@@ -520,7 +511,7 @@ void AccessibleNameChanged(const TControl &control)
     if (iface == nullptr)
         return;
     if (dynamic_cast<const TLabel *>(&control) != nullptr) {
-        const QString text = TextOf(control);
+        const QString text = SentenceText(control);
         if (const QString before = iface->Write(text); text != before) {
             QAccessibleTextUpdateEvent update(iface, 0, before, text);
             QAccessible::updateAccessibility(&update);

@@ -109,12 +109,8 @@ namespace detail {
 
 std::optional<QString> GivenName(const TControl &control)
 {
-    if (Sentences().count(&control) != 0) {
-        QString sentence;
-        for (const TControl *part : Sentences()[&control])
-            sentence += ToQ(part->Caption());
-        return sentence.simplified();
-    }
+    if (Sentences().count(&control) != 0)
+        return SentenceText(control).simplified();
     const auto found = Names().find(&control);
     if (found == Names().end())
         return std::nullopt;
@@ -129,6 +125,26 @@ std::vector<const TControl *> SentenceParts(const TControl &control)
     if (found == Sentences().end())
         return {&control};
     return found->second;
+}
+
+QString SentenceText(const TControl &control)
+{
+    QString text;
+    for (const TControl *part : SentenceParts(control))
+        text += ToQ(part->Caption());
+    return text;
+}
+
+QString ShownText(const TControl &control)
+{
+    if (!control.IsGraphic()) {
+        QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+        if (auto *memo = qobject_cast<QTextEdit *>(widget))
+            return memo->toPlainText();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text();
+    }
+    return ToQ(control.Caption());
 }
 
 const TControl *SentenceHead(const TControl &control)
@@ -148,16 +164,8 @@ QString WindowText(const TForm &form)
     for (const TControl *control : found->second) {
         if (!control->Visible())
             continue;
-        QString text = ToQ(control->Caption());
-        if (!control->IsGraphic()) {
-            QWidget *widget = static_cast<const TWinControl *>(control)->Impl().widget;
-            if (auto *memo = qobject_cast<QTextEdit *>(widget))
-                text = memo->toPlainText();
-            else if (auto *edit = qobject_cast<QLineEdit *>(widget))
-                text = edit->text();
-        }
-        if (!text.simplified().isEmpty())
-            parts.push_back(text.simplified());
+        if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
+            parts.push_back(text);
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -1,6 +1,7 @@
 #include "accessiblenews.h"
 
 #include "accessible.h"
+#include "accessiblenames.h"
 #include "private.h"
 
 #include <QAccessible>
@@ -20,18 +21,6 @@ std::unordered_map<const TForm *, int> &Depths()
 {
     static std::unordered_map<const TForm *, int> depths;
     return depths;
-}
-
-// What a control shows as text: a label's caption, a memo's lines.
-String Shown(TControl &control)
-{
-    if (auto *memo = dynamic_cast<TMemo *>(&control)) {
-        String text;
-        for (int i = 0; i < memo->Lines().Count(); ++i)
-            text += (text.empty() ? "" : " ") + memo->Lines()[i];
-        return text;
-    }
-    return control.Caption();
 }
 
 bool Told(const TControl &control)
@@ -67,10 +56,10 @@ ChangesTold::ChangesTold(TForm &form)
     m_focused = FocusedControl(form);
     for (int i = 0; i < form.ComponentCount(); ++i)
         if (auto *control = dynamic_cast<TControl *>(form.Components(i)); control && Told(*control))
-            m_seen.push_back({control, Shown(*control), control->Visible(), control->Color()});
+            m_seen.push_back({control, ShownText(*control), control->Visible(), control->Color()});
     if (m_focused != nullptr && !Told(*m_focused))
         m_seen.push_back(
-            {m_focused, m_focused->Caption(), m_focused->Visible(), m_focused->Color()});
+            {m_focused, ShownText(*m_focused), m_focused->Visible(), m_focused->Color()});
 }
 
 ChangesTold::~ChangesTold()
@@ -85,7 +74,7 @@ ChangesTold::~ChangesTold()
     QStringList news;
     for (const Seen &seen : m_seen) {
         TControl &control = *seen.control;
-        const String now = Shown(control);
+        const QString now = ShownText(control);
         // A control marked by its colour (a syllable chosen) says so.
         if (&control == m_focused && &control == focused && control.Visible() &&
             control.Color() != seen.color) {
@@ -94,15 +83,14 @@ ChangesTold::~ChangesTold()
         }
         // What the focused control, or the one typed into, shows the screen reader follows.
         if (&control == focused || &control == m_focused || !Told(control) || !control.Visible() ||
-            ToQ(now).trimmed().isEmpty())
+            now.trimmed().isEmpty())
             continue;
         if (!seen.visible)
-            news << ToQ(now).simplified();
-        else if (now != seen.caption)
+            news << now.simplified();
+        else if (now != seen.text)
             // A line added to a text is told alone.
-            news << ToQ(now.rfind(seen.caption, 0) == 0 && !seen.caption.empty()
-                            ? now.substr(seen.caption.size())
-                            : now)
+            news << (!seen.text.isEmpty() && now.startsWith(seen.text) ? now.mid(seen.text.size())
+                                                                       : now)
                         .simplified();
     }
     if (news.isEmpty())

@@ -28,7 +28,7 @@ private:
     struct Seen
     {
         TControl *control;
-        String caption;
+        QString text;
         bool visible;
         TColor color;
     };
