@@ -427,25 +427,37 @@ void Kit::Type(const std::string &text)
     }
 }
 
+namespace {
+
+// Each key the kit presses: by its name in a script, and as Qt sends it.
+struct NamedKey
+{
+    const char *name;
+    Key key;
+    Qt::Key qt;
+};
+constexpr NamedKey kKeys[] = {{"Backspace", Key::Backspace, Qt::Key_Backspace},
+                              {"Delete", Key::Delete, Qt::Key_Delete},
+                              {"Tab", Key::Tab, Qt::Key_Tab},
+                              {"BackTab", Key::BackTab, Qt::Key_Backtab},
+                              {"Enter", Key::Enter, Qt::Key_Return},
+                              {"Space", Key::Space, Qt::Key_Space},
+                              {"Left", Key::Left, Qt::Key_Left},
+                              {"Right", Key::Right, Qt::Key_Right},
+                              {"Up", Key::Up, Qt::Key_Up},
+                              {"Down", Key::Down, Qt::Key_Down},
+                              {"Home", Key::Home, Qt::Key_Home},
+                              {"End", Key::End, Qt::Key_End},
+                              {"Escape", Key::Escape, Qt::Key_Escape}};
+
+} // namespace
+
 void Kit::Press(Key key)
 {
-    static const std::pair<Key, Qt::Key> keys[] = {{Key::Backspace, Qt::Key_Backspace},
-                                                   {Key::Delete, Qt::Key_Delete},
-                                                   {Key::Tab, Qt::Key_Tab},
-                                                   {Key::BackTab, Qt::Key_Backtab},
-                                                   {Key::Enter, Qt::Key_Return},
-                                                   {Key::Space, Qt::Key_Space},
-                                                   {Key::Left, Qt::Key_Left},
-                                                   {Key::Right, Qt::Key_Right},
-                                                   {Key::Up, Qt::Key_Up},
-                                                   {Key::Down, Qt::Key_Down},
-                                                   {Key::Home, Qt::Key_Home},
-                                                   {Key::End, Qt::Key_End},
-                                                   {Key::Escape, Qt::Key_Escape}};
-    for (const auto &[k, q] : keys)
-        if (k == key) {
+    for (const NamedKey &named : kKeys)
+        if (named.key == key) {
             if (QWidget *target = Focus())
-                QTest::keyClick(target, q,
+                QTest::keyClick(target, named.qt,
                                 key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
             Process();
             return;
@@ -454,18 +466,12 @@ void Kit::Press(Key key)
 
 void Kit::Keys(const std::string &script)
 {
-    static const std::pair<const char *, Key> names[] = {
-        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Tab", Key::Tab},
-        {"BackTab", Key::BackTab},     {"Enter", Key::Enter},   {"Space", Key::Space},
-        {"Left", Key::Left},           {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},           {"Home", Key::Home},     {"End", Key::End},
-        {"Escape", Key::Escape}};
     for (const QString &word : ToQ(script).split(u' ', Qt::SkipEmptyParts)) {
-        const auto named = std::find_if(std::begin(names), std::end(names), [&](const auto &n) {
-            return word == QLatin1String(n.first);
+        const auto named = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const NamedKey &n) {
+            return word == QLatin1String(n.name);
         });
-        if (named != std::end(names))
-            Press(named->second);
+        if (named != std::end(kKeys))
+            Press(named->key);
         else
             Type(FromQ(word));
     }
