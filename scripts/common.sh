@@ -4,7 +4,8 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
 
-build_packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev fonts-liberation2)
+# libpulse0: the sound server's client library, which the sound layer opens at the first sound.
+build_packages=(g++ make cmake qt6-base-dev libpulse0 fonts-liberation2)
 test_packages=(xvfb xauth openbox xdotool imagemagick appstream desktop-file-utils lintian dpkg-dev file
   valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca)
 # cpack's Debian generator: dpkg-shlibdeps finds the dependencies, file tells it the binaries.

@@ -57,7 +57,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 libs=(libqt6widgets6 libc6 fonts-liberation2)
 # The story game's sound layer, wherever it is linked or loaded from.
-[[ " ${programs[*]} " == *" storygame "* ]] && libs+=(libqt6multimedia6)
+[[ " ${programs[*]} " == *" storygame "* ]] && libs+=(libpulse0)
 for lib in "${libs[@]}"; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done

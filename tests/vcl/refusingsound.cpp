@@ -27,7 +27,7 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT vcl::detail::Sound *
-vcl_open_sound(const QString &, std::function<void(const QString &)> failed)
+vcl_open_sound(const vcl::detail::Wave &, std::function<void(const QString &)> failed)
 {
     return new RefusingSound(std::move(failed));
 }

@@ -108,6 +108,7 @@ struct Frame
     quint32 bytes = 0; // of one sample frame; 0: not playable
     quint32 bytesPerSecond = 0;
     bool wave = false; // a whole format of some kind, played or not
+    detail::Wave format;
 };
 
 constexpr quint32 kExtensible = 0xFFFE;
@@ -134,20 +135,19 @@ Frame PlayableFrame(QFile &file, quint32 size)
                           (channels == 1 || channels == 2) && (bits == 8 || bits == 16) &&
                           rate >= 8000 && rate <= 48000;
     if (!playable)
-        return {0, 0, true};
+        return {0, 0, true, {}};
     const quint32 frame = channels * bits / 8;
     if (byteRate != rate * frame)
         return {};
-    return {frame, byteRate, true};
+    return {frame, byteRate, true, {int(channels), rate, int(bits), {}}};
 }
 
 const QString kNoWave = QStringLiteral("это не звуковой файл WAV");
 
-// Why the sound layer could not play a RIFF WAVE, or an empty text: it needs its format
-// chunk, then whole sample frames (the layer waits for ever on a part of one), all there as
-// the header says, and short enough. The layer tells of a file it cannot play only later and
-// without a word, so the file is checked here.
-QString WaveProblem(QFile &file)
+// Why the sound layer could not play a RIFF WAVE, or an empty text with its format and
+// samples in `wave`: it needs its format chunk, then whole sample frames, all there as the
+// header says, and short enough.
+QString WaveProblem(QFile &file, detail::Wave &wave)
 {
     std::array<unsigned char, 12> head{};
     if (!ReadAll(file, head) || !Tag(head, 0, "RIFF") || !Tag(head, 8, "WAVE"))
@@ -169,6 +169,10 @@ QString WaveProblem(QFile &file)
                 return kNoWave;
             if (qint64(size) > kMostBytes || qint64(size) > kMostSeconds * frame.bytesPerSecond)
                 return QStringLiteral("звук слишком длинный");
+            wave = frame.format;
+            wave.samples = file.read(qint64(size));
+            if (wave.samples.size() != qsizetype(size))
+                return QStringLiteral("файл не читается");
             return {};
         }
         if (!file.seek(start + qint64(size) + (size & 1)))
@@ -195,17 +199,17 @@ bool OpenRegularFile(const QString &path, QFile &file)
 }
 
 // Why a file cannot be played, or an empty text when it can.
-QString Problem(const QString &name, QString &path)
+QString Problem(const QString &name, detail::Wave &wave)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
         return QStringLiteral("недопустимое имя файла");
-    path = FindDataFile(name);
+    const QString path = FindDataFile(name);
     QFile file;
     if (!QFileInfo::exists(path))
         return QStringLiteral("файл не найден");
     if (!OpenRegularFile(path, file))
         return QStringLiteral("файл не читается");
-    return WaveProblem(file);
+    return WaveProblem(file, wave);
 }
 
 void ShowProblem(const String &fileName, const QString &problem)
@@ -227,8 +231,8 @@ TMediaPlayer::~TMediaPlayer() = default;
 bool TMediaPlayer::Open()
 {
     Close();
-    QString path;
-    QString problem = Problem(detail::ToQ(m_fileName), path);
+    detail::Wave wave;
+    QString problem = Problem(detail::ToQ(m_fileName), wave);
     const detail::OpenSoundFunction open = problem.isEmpty() ? SoundLayer() : nullptr;
     if (problem.isEmpty() && open == nullptr)
         problem = QStringLiteral("звук недоступен");
@@ -239,7 +243,7 @@ bool TMediaPlayer::Open()
     m_sound->failed = false;
     detail::SoundImpl *impl = m_sound.get();
     const String fileName = m_fileName;
-    m_sound->sound.reset(open(path, [impl, fileName](const QString &why) {
+    m_sound->sound.reset(open(wave, [impl, fileName](const QString &why) {
         impl->failed = true;
         ShowProblem(fileName, why);
     }));

@@ -1,14 +1,24 @@
 #pragma once
 
 // Between the media player and the sound layer. The layer is a module of its own, opened
-// when the first sound is needed: linking Qt Multimedia would load some twenty more
-// libraries at every start, also when no sound is ever played.
+// when the first sound is needed, so that a start loads nothing of the sound server's
+// client libraries, also when no sound is ever played.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 namespace vcl::detail {
+
+// A checked wave: plain PCM of 8 or 16 bits, one or two channels, whole sample frames.
+struct Wave
+{
+    int channels = 0;
+    quint32 rate = 0;
+    int bits = 0;
+    QByteArray samples;
+};
 
 class Sound
 {
@@ -19,10 +29,10 @@ public:
     virtual void Stop() = 0;
 };
 
-// Opens a checked wave file. `failed` is called from the event loop, once, with the reason in
-// Russian, when the media layer finds that it cannot play the file after all: no device, or
+// Opens a checked wave. `failed` is called from the event loop, once, with the reason in
+// Russian, when the sound layer finds that it cannot play the wave after all: no device, or
 // any error of its own. The caller owns the result.
-using OpenSoundFunction = Sound *(*)(const QString &path,
+using OpenSoundFunction = Sound *(*)(const Wave &wave,
                                      std::function<void(const QString &why)> failed);
 inline constexpr char kOpenSoundSymbol[] = "vcl_open_sound";
 inline constexpr char kSoundModuleName[] = "vcl_sound.so";
