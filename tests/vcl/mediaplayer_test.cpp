@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace vcl;
 
@@ -375,6 +378,42 @@ private slots:
         player.Close();
         qunsetenv("PULSE_SERVER");
         qunsetenv("PULSE_CLIENTCONFIG");
+    }
+
+    // A sound server that takes the connection and never answers: the client waits some
+    // 30 s for it, and the child's next miss must not.
+    void silentSoundServerHoldsNothingUp()
+    {
+        QTemporaryDir data;
+        Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+        const QByteArray socketPath = QFile::encodeName(data.filePath("silent"));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(server >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(socketPath.size()) < sizeof(address.sun_path));
+        std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+        QVERIFY(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+        QVERIFY(::listen(server, 8) == 0);
+        qputenv("PULSE_SERVER", "unix:" + socketPath);
+        TApplication app;
+        auto *form = app.CreateForm<TStory>();
+        kit::Kit kit;
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = REAL_SOUND_LAYER;
+        TMediaPlayer &player = *form->MediaPlayer1;
+        player.SetFileName("NOTIFY.WAV");
+        QElapsedTimer clock;
+        clock.start();
+        for (int miss = 0; miss < 3; ++miss) {
+            QVERIFY(player.Open());
+            player.Play();
+        }
+        player.Close();
+        QVERIFY2(clock.elapsed() < 10000, "a miss waited for the silent server");
+        QCOMPARE(kit.messages.size(), std::size_t(0));
+        qunsetenv("PULSE_SERVER");
+        ::close(server);
     }
 
     // Only a bare name in the data folder: a path, even to a good wave, is refused.

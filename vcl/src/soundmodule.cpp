@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -111,97 +114,142 @@ QString InRussian(int error)
     }
 }
 
+// What one playing shares with its thread. A thread still connecting to a server that does
+// not answer (the client waits some 30 s) is left to end on its own: the child's next click
+// must not wait for it.
+struct Playing
+{
+    QByteArray client;
+    pulse::SampleSpec spec{};
+    QByteArray samples;
+    qsizetype chunk = 1;
+    std::atomic<bool> stop{false};
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;
+    QObject *context = nullptr; // where a failure is told; null once the sound left
+    std::function<void(const QString &)> tell;
+};
+
+// From the player's thread: told in the event loop unless the sound has left.
+void Fail(Playing &playing, const QString &why)
+{
+    const std::lock_guard lock(playing.mutex);
+    if (playing.context != nullptr)
+        QMetaObject::invokeMethod(
+            playing.context, [tell = playing.tell, why] { tell(why); }, Qt::QueuedConnection);
+}
+
+// On the player's own thread, so that the event loop goes on while the sound plays.
+void PlayAll(Playing &playing)
+{
+    const pulse::Library &pa = pulse::Load();
+    int error = 0;
+    pulse::Simple *stream = pa.open(nullptr, playing.client.constData(), pulse::kPlayback, nullptr,
+                                    "notification", &playing.spec, nullptr, nullptr, &error);
+    if (stream == nullptr) {
+        Fail(playing, InRussian(error));
+        return;
+    }
+    const QByteArray &samples = playing.samples;
+    bool ok = true;
+    for (qsizetype at = 0; ok && !playing.stop && at < samples.size(); at += playing.chunk) {
+        const auto count = static_cast<std::size_t>(std::min(playing.chunk, samples.size() - at));
+        ok = pa.write(stream, samples.constData() + at, count, &error) == 0;
+    }
+    // Waits for the buffered sound in short steps rather than in one drain, which could not
+    // be stopped.
+    using namespace std::chrono;
+    constexpr microseconds kStep = milliseconds(20);
+    if (ok) {
+        const std::uint64_t left = pa.latency(stream, &error);
+        ok = left != std::uint64_t(-1);
+        for (microseconds waited{}; ok && !playing.stop && waited.count() < std::int64_t(left);
+             waited += kStep)
+            std::this_thread::sleep_for(kStep);
+    }
+    if (ok)
+        ok = playing.stop ? pa.flush(stream, &error) == 0 : pa.drain(stream, &error) == 0;
+    pa.close(stream);
+    if (!ok && !playing.stop)
+        Fail(playing, InRussian(error));
+}
+
 class PulseSound final : public vcl::detail::Sound
 {
 public:
     PulseSound(const vcl::detail::Wave &wave, std::function<void(const QString &)> failed)
-        : m_failed(std::move(failed))
-        , m_samples(wave.samples)
-    {
-        m_spec.format = wave.bits == 8 ? pulse::kUnsigned8 : pulse::kSigned16LittleEndian;
-        m_spec.rate = wave.rate;
-        m_spec.channels = static_cast<std::uint8_t>(wave.channels);
-        // Some 50 ms a write, in whole frames: a stop is heeded within that.
-        const qsizetype frame = qsizetype(wave.channels) * (wave.bits / 8);
-        m_chunk = std::max<qsizetype>(1, qsizetype(wave.rate) / 20) * frame;
-    }
+        : m_wave(wave)
+        , m_failed(std::move(failed))
+    {}
     ~PulseSound() override { Stop(); }
 
     void Play() override
     {
         Stop();
         if (!pulse::Load().Loaded()) {
-            Fail(QStringLiteral("звуковая система не установлена"));
+            Tell(QStringLiteral("звуковая система не установлена"));
             return;
         }
-        m_stop = false;
-        m_player = std::thread([this] { PlayAll(); });
+        m_playing = std::make_shared<Playing>();
+        Playing &playing = *m_playing;
+        playing.client = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        playing.spec.format = m_wave.bits == 8 ? pulse::kUnsigned8 : pulse::kSigned16LittleEndian;
+        playing.spec.rate = m_wave.rate;
+        playing.spec.channels = static_cast<std::uint8_t>(m_wave.channels);
+        playing.samples = m_wave.samples;
+        // Some 50 ms a write, in whole frames: a stop is heeded within that.
+        const qsizetype frame = qsizetype(m_wave.channels) * (m_wave.bits / 8);
+        playing.chunk = std::max<qsizetype>(1, qsizetype(m_wave.rate) / 20) * frame;
+        playing.context = &m_context;
+        playing.tell = [this](const QString &why) {
+            Told(why);
+        };
+        m_player = std::thread([shared = m_playing] {
+            PlayAll(*shared);
+            const std::lock_guard lock(shared->mutex);
+            shared->ended = true;
+            shared->changed.notify_all();
+        });
     }
 
     void Stop() override
     {
-        m_stop = true;
-        if (m_player.joinable())
+        if (!m_player.joinable())
+            return;
+        m_playing->stop = true;
+        std::unique_lock lock(m_playing->mutex);
+        const bool ended = m_playing->changed.wait_for(lock, std::chrono::milliseconds(200),
+                                                       [this] { return m_playing->ended; });
+        m_playing->context = nullptr;
+        lock.unlock();
+        if (ended)
             m_player.join();
+        else
+            m_player.detach();
+        m_playing.reset();
     }
 
 private:
-    // On the player's own thread, so that the event loop goes on while the sound plays.
-    void PlayAll()
-    {
-        const pulse::Library &pa = pulse::Load();
-        int error = 0;
-        const QByteArray client =
-            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-        pulse::Simple *stream = pa.open(nullptr, client.constData(), pulse::kPlayback, nullptr,
-                                        "notification", &m_spec, nullptr, nullptr, &error);
-        if (stream == nullptr) {
-            Fail(InRussian(error));
-            return;
-        }
-        bool ok = true;
-        for (qsizetype at = 0; ok && !m_stop && at < m_samples.size(); at += m_chunk) {
-            const auto count = static_cast<std::size_t>(std::min(m_chunk, m_samples.size() - at));
-            ok = pa.write(stream, m_samples.constData() + at, count, &error) == 0;
-        }
-        // Waits for the buffered sound in short steps rather than in one drain, which could
-        // not be stopped.
-        using namespace std::chrono;
-        constexpr microseconds kStep = milliseconds(20);
-        if (ok) {
-            const std::uint64_t left = pa.latency(stream, &error);
-            ok = left != std::uint64_t(-1);
-            for (microseconds waited{}; ok && !m_stop && waited.count() < std::int64_t(left);
-                 waited += kStep)
-                std::this_thread::sleep_for(kStep);
-        }
-        if (ok)
-            ok = m_stop ? pa.flush(stream, &error) == 0 : pa.drain(stream, &error) == 0;
-        pa.close(stream);
-        if (!ok && !m_stop)
-            Fail(InRussian(error));
-    }
-
-    // From any thread: told from the event loop, once, and not once the sound is gone (it
-    // waits for its thread, and what is queued for m_context goes with it).
-    void Fail(const QString &why)
+    // Told from the event loop, and not once the sound is gone (what is queued for
+    // m_context goes with it).
+    void Tell(const QString &why)
     {
         QMetaObject::invokeMethod(
-            &m_context,
-            [this, why] {
-                if (!std::exchange(m_told, true))
-                    m_failed(why);
-            },
-            Qt::QueuedConnection);
+            &m_context, [this, why] { Told(why); }, Qt::QueuedConnection);
+    }
+    void Told(const QString &why)
+    {
+        if (!std::exchange(m_told, true))
+            m_failed(why);
     }
 
     QObject m_context;
+    vcl::detail::Wave m_wave;
     std::function<void(const QString &)> m_failed;
-    pulse::SampleSpec m_spec{};
-    QByteArray m_samples;
-    qsizetype m_chunk = 1;
     bool m_told = false;
-    std::atomic<bool> m_stop{false};
+    std::shared_ptr<Playing> m_playing;
     std::thread m_player;
 };
 
