@@ -29,6 +29,21 @@ public:
     TMediaPlayer *MediaPlayer1;
 };
 
+// The story's player on the wave in `data`, played through the sound layer at `layer`.
+struct StoryWithLayer
+{
+    StoryWithLayer(const QTemporaryDir &data, const char *layer)
+    {
+        kit.SetDataDir(data.path().toStdString());
+        detail::TestHooks().soundLayer = layer;
+        player.SetFileName("NOTIFY.WAV");
+    }
+    TApplication app;
+    TStory *form = app.CreateForm<TStory>();
+    kit::Kit kit;
+    TMediaPlayer &player = *form->MediaPlayer1;
+};
+
 // A PCM wave: 8 kHz, 8 bits, mono, `seconds` long (silence).
 QByteArray Wave(int seconds)
 {
@@ -321,13 +336,9 @@ private slots:
     {
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), kit::Wave());
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        detail::TestHooks().soundLayer = REFUSING_SOUND_LAYER;
-        TMediaPlayer &player = *form->MediaPlayer1;
-        player.SetFileName("NOTIFY.WAV");
+        StoryWithLayer story(data, REFUSING_SOUND_LAYER);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
         QVERIFY(player.Open());
         player.Play();
         QVERIFY(kit.messages.empty());
@@ -358,13 +369,9 @@ private slots:
         Write(data.filePath("client.conf"), "autospawn = no\n");
         qputenv("PULSE_SERVER", QFile::encodeName("unix:" + data.filePath("no-server")));
         qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(data.filePath("client.conf")));
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        detail::TestHooks().soundLayer = REAL_SOUND_LAYER;
-        TMediaPlayer &player = *form->MediaPlayer1;
-        player.SetFileName("NOTIFY.WAV");
+        StoryWithLayer story(data, REAL_SOUND_LAYER);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
         for (std::size_t miss = 1; miss <= 2; ++miss) {
             QVERIFY(player.Open());
             player.Play();
@@ -396,13 +403,9 @@ private slots:
         QVERIFY(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
         QVERIFY(::listen(server, 8) == 0);
         qputenv("PULSE_SERVER", "unix:" + socketPath);
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        detail::TestHooks().soundLayer = REAL_SOUND_LAYER;
-        TMediaPlayer &player = *form->MediaPlayer1;
-        player.SetFileName("NOTIFY.WAV");
+        StoryWithLayer story(data, REAL_SOUND_LAYER);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
         QElapsedTimer clock;
         clock.start();
         for (int miss = 0; miss < 3; ++miss) {
