@@ -25,9 +25,9 @@ namespace {
 namespace pulse {
 
 struct Simple;
-struct SampleSpec
+struct SampleFormat
 {
-    int format;
+    int samples; // kUnsigned8 or kSigned16LittleEndian
     std::uint32_t rate;
     std::uint8_t channels;
 };
@@ -52,7 +52,7 @@ enum Error {
 struct Library
 {
     Simple *(*open)(const char *server, const char *client, int direction, const char *device,
-                    const char *stream, const SampleSpec *spec, const void *channelMap,
+                    const char *stream, const SampleFormat *format, const void *channelMap,
                     const void *bufferAttributes, int *error) = nullptr;
     int (*write)(Simple *, const void *data, std::size_t bytes, int *error) = nullptr;
     std::uint64_t (*latency)(Simple *, int *error) = nullptr;
@@ -120,7 +120,7 @@ QString InRussian(int error)
 struct Playing
 {
     QByteArray client;
-    pulse::SampleSpec spec{};
+    pulse::SampleFormat format{};
     QByteArray samples;
     qsizetype chunk = 1;
     std::atomic<bool> stop{false};
@@ -147,7 +147,7 @@ void PlayAll(Playing &playing)
     const pulse::Library &pa = pulse::Load();
     int error = 0;
     pulse::Simple *stream = pa.open(nullptr, playing.client.constData(), pulse::kPlayback, nullptr,
-                                    "notification", &playing.spec, nullptr, nullptr, &error);
+                                    "notification", &playing.format, nullptr, nullptr, &error);
     if (stream == nullptr) {
         Fail(playing, InRussian(error));
         return;
@@ -195,9 +195,10 @@ public:
         m_playing = std::make_shared<Playing>();
         Playing &playing = *m_playing;
         playing.client = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-        playing.spec.format = m_wave.bits == 8 ? pulse::kUnsigned8 : pulse::kSigned16LittleEndian;
-        playing.spec.rate = m_wave.rate;
-        playing.spec.channels = static_cast<std::uint8_t>(m_wave.channels);
+        playing.format.samples =
+            m_wave.bits == 8 ? pulse::kUnsigned8 : pulse::kSigned16LittleEndian;
+        playing.format.rate = m_wave.rate;
+        playing.format.channels = static_cast<std::uint8_t>(m_wave.channels);
         playing.samples = m_wave.samples;
         // Some 50 ms a write, in whole frames: a stop is heeded within that.
         const qsizetype frame = qsizetype(m_wave.channels) * (m_wave.bits / 8);
