@@ -178,8 +178,10 @@ int main(int argc, char **argv)
         std::printf("%d %d %d %d\n", x, y, attributes.width, attributes.height);
         return 0;
     }
-    if (command == "type") {
-        if (!Read(window, Intern("_NET_WM_WINDOW_TYPE"), p))
+    if (command == "type" || command == "actions") {
+        const char *property =
+            command == "type" ? "_NET_WM_WINDOW_TYPE" : "_NET_WM_ALLOWED_ACTIONS";
+        if (!Read(window, Intern(property), p))
             return 1;
         for (unsigned long atom : p.items) {
             char *name = XGetAtomName(display, static_cast<Atom>(atom));
@@ -219,17 +221,6 @@ int main(int argc, char **argv)
         if (!XGetTransientForHint(display, window, &owner) || owner == None)
             return 1;
         std::printf("0x%lx\n", owner);
-        return 0;
-    }
-    if (command == "actions") {
-        if (!Read(window, Intern("_NET_WM_ALLOWED_ACTIONS"), p))
-            return 1;
-        for (unsigned long atom : p.items) {
-            char *name = XGetAtomName(display, static_cast<Atom>(atom));
-            std::printf("%s\n", name ? name : "?");
-            if (name)
-                XFree(name);
-        }
         return 0;
     }
     if (command == "maximise" && argc > 3) {

@@ -29,13 +29,15 @@ public:
     TMediaPlayer *MediaPlayer1;
 };
 
-// The story's player on the wave in `data`, played through the sound layer at `layer`.
-struct StoryWithLayer
+// The story's player on NOTIFY.WAV in `data`, played through the sound layer at `layer` when
+// one is given.
+struct StoryPlayer
 {
-    StoryWithLayer(const QTemporaryDir &data, const char *layer)
+    explicit StoryPlayer(const QTemporaryDir &data, const char *layer = nullptr)
     {
         kit.SetDataDir(data.path().toStdString());
-        detail::TestHooks().soundLayer = layer;
+        if (layer != nullptr)
+            detail::TestHooks().soundLayer = layer;
         player.SetFileName("NOTIFY.WAV");
     }
     TApplication app;
@@ -98,12 +100,9 @@ private slots:
     {
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), Wave(3));
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        TMediaPlayer &player = *form->MediaPlayer1;
-        player.SetFileName("NOTIFY.WAV");
+        StoryPlayer story(data);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
         QVERIFY(player.Open());
         QVERIFY(player.IsOpen());
         QElapsedTimer clock;
@@ -210,12 +209,9 @@ private slots:
         QTemporaryDir data;
         if (!content.isNull())
             Write(data.filePath("NOTIFY.WAV"), content);
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        TMediaPlayer &player = *form->MediaPlayer1;
-        player.SetFileName("NOTIFY.WAV");
+        StoryPlayer story(data);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
         QVERIFY(!player.Open());
         QVERIFY(!player.IsOpen());
         player.Play();
@@ -266,12 +262,10 @@ private slots:
         QFETCH(QString, why);
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), content);
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
-        QVERIFY(!form->MediaPlayer1->Open());
+        StoryPlayer story(data);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
+        QVERIFY(!player.Open());
         QCOMPARE(kit.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(kit.messages[0].text),
                  QStringLiteral("Не удалось открыть звук «NOTIFY.WAV»: %1.").arg(why));
@@ -302,13 +296,11 @@ private slots:
         QFETCH(QByteArray, content);
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), content);
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
-        QVERIFY(form->MediaPlayer1->Open());
-        form->MediaPlayer1->Play();
+        StoryPlayer story(data);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
+        QVERIFY(player.Open());
+        player.Play();
         QCOMPARE(kit.sounds, std::vector<std::string>{"NOTIFY.WAV"});
         QVERIFY(kit.messages.empty());
     }
@@ -319,12 +311,10 @@ private slots:
         QTemporaryDir data;
         const QByteArray pipe = QFile::encodeName(data.filePath("NOTIFY.WAV"));
         QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
-        TApplication app;
-        auto *form = app.CreateForm<TStory>();
-        kit::Kit kit;
-        kit.SetDataDir(data.path().toStdString());
-        form->MediaPlayer1->SetFileName("NOTIFY.WAV");
-        QVERIFY(!form->MediaPlayer1->Open());
+        StoryPlayer story(data);
+        kit::Kit &kit = story.kit;
+        TMediaPlayer &player = story.player;
+        QVERIFY(!player.Open());
         QCOMPARE(kit.messages.size(), std::size_t(1));
         QCOMPARE(kit.messages[0].text,
                  std::string("Не удалось открыть звук «NOTIFY.WAV»: файл не читается."));
@@ -336,7 +326,7 @@ private slots:
     {
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), kit::Wave());
-        StoryWithLayer story(data, REFUSING_SOUND_LAYER);
+        StoryPlayer story(data, REFUSING_SOUND_LAYER);
         kit::Kit &kit = story.kit;
         TMediaPlayer &player = story.player;
         QVERIFY(player.Open());
@@ -369,7 +359,7 @@ private slots:
         Write(data.filePath("client.conf"), "autospawn = no\n");
         qputenv("PULSE_SERVER", QFile::encodeName("unix:" + data.filePath("no-server")));
         qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(data.filePath("client.conf")));
-        StoryWithLayer story(data, REAL_SOUND_LAYER);
+        StoryPlayer story(data, REAL_SOUND_LAYER);
         kit::Kit &kit = story.kit;
         TMediaPlayer &player = story.player;
         for (std::size_t miss = 1; miss <= 2; ++miss) {
@@ -403,7 +393,7 @@ private slots:
         QVERIFY(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
         QVERIFY(::listen(server, 8) == 0);
         qputenv("PULSE_SERVER", "unix:" + socketPath);
-        StoryWithLayer story(data, REAL_SOUND_LAYER);
+        StoryPlayer story(data, REAL_SOUND_LAYER);
         kit::Kit &kit = story.kit;
         TMediaPlayer &player = story.player;
         QElapsedTimer clock;

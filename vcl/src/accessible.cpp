@@ -1,5 +1,6 @@
 #include "accessible.h"
 
+#include "accessibleleaf.h"
 #include "accessiblemodal.h"
 #include "accessiblenames.h"
 #include "accessiblenews.h"
@@ -50,7 +51,9 @@ std::vector<TControl *> ControlsOf(const TForm &form)
     return controls;
 }
 
-QString NameOf(const TControl &control)
+} // namespace
+
+QString AccessibleNameOf(const TControl &control)
 {
     if (const auto given = GivenName(control))
         return *given;
@@ -76,10 +79,12 @@ QString NameOf(const TControl &control)
     return PictureDescription(picture->file);
 }
 
+namespace {
+
 QAccessibleInterface *InterfaceOf(TControl *control);
 
 // A painted control as a client sees it.
-class ControlAccessible final : public QAccessibleInterface,
+class ControlAccessible final : public LeafAccessible,
                                 public QAccessibleActionInterface,
                                 public QAccessibleTextInterface
 {
@@ -87,7 +92,7 @@ public:
     explicit ControlAccessible(TGraphicControl &control)
         : m_control(&control)
         , m_label(dynamic_cast<TLabel *>(&control) != nullptr)
-        , m_said(NameOf(control))
+        , m_said(AccessibleNameOf(control))
         , m_written(SentenceText(control))
     {}
 
@@ -97,28 +102,11 @@ public:
     QString Say(const QString &name) { return std::exchange(m_said, name); }
     QString Write(const QString &text) { return std::exchange(m_written, text); }
 
-    bool isValid() const override { return m_control != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_control != nullptr ? m_control->Form()->Window().windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return m_control != nullptr
-                   ? QAccessible::queryAccessibleInterface(&m_control->Form()->Window())
-                   : nullptr;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-
     QString text(QAccessible::Text t) const override
     {
         if (m_control == nullptr || t != QAccessible::Name)
             return {};
-        return NameOf(*m_control);
+        return AccessibleNameOf(*m_control);
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -286,6 +274,10 @@ public:
     }
 
 private:
+    QWidget *Host() const override
+    {
+        return m_control != nullptr ? &m_control->Form()->Window() : nullptr;
+    }
     QString Caption() const { return m_control != nullptr ? SentenceText(*m_control) : QString(); }
     // Where a label's text begins in its window, as the label aligns it.
     static int TextLeft(const TControl &control, const QString &caption)
@@ -479,11 +471,6 @@ std::map<QString, QString> LoadDescriptions()
 
 } // namespace
 
-QString AccessibleNameOf(const TControl &control)
-{
-    return NameOf(control);
-}
-
 void InstallAccessibility()
 {
     static bool installed = false;
@@ -517,7 +504,7 @@ void AccessibleNameChanged(const TControl &control)
             QAccessible::updateAccessibility(&update);
         }
     }
-    const QString name = NameOf(control);
+    const QString name = AccessibleNameOf(control);
     if (iface->Say(name) != name) {
         QAccessibleEvent event(iface, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

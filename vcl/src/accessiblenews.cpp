@@ -1,6 +1,7 @@
 #include "accessiblenews.h"
 
 #include "accessible.h"
+#include "accessibleleaf.h"
 #include "accessiblenames.h"
 #include "private.h"
 
@@ -101,7 +102,7 @@ ChangesTold::~ChangesTold()
 // A form's news: a notification, named by what it tells, which a screen reader speaks as it
 // shows. Qt 6.4's bridge sends a name or description change without its new text, so the
 // focused object's own name or description cannot carry it.
-class NewsAccessible final : public QAccessibleInterface
+class NewsAccessible final : public LeafAccessible
 {
 public:
     explicit NewsAccessible(FormWindow &window)
@@ -109,21 +110,6 @@ public:
     {}
     void Tell(const QString &news) { m_news = news; }
 
-    bool isValid() const override { return m_window != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_window != nullptr ? m_window->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return m_window != nullptr ? QAccessible::queryAccessibleInterface(m_window.data())
-                                   : nullptr;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? m_news : QString();
@@ -139,6 +125,8 @@ public:
     }
 
 private:
+    QWidget *Host() const override { return m_window.data(); }
+
     QPointer<FormWindow> m_window;
     QString m_news;
 };

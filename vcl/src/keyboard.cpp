@@ -215,11 +215,18 @@ bool FormWindow::focusNextPrevChild(bool next)
             at = i;
         }
     }
-    const int start = at >= 0 ? at : (next ? -1 : count);
+    return FocusAfter(chain, at >= 0 ? at : (next ? -1 : count), next,
+                      next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool FormWindow::FocusAfter(const std::vector<TControl *> &chain, int at, bool next,
+                            Qt::FocusReason reason)
+{
+    const int count = int(chain.size());
     for (int step = 1; step <= count; ++step) {
-        const int i = ((next ? start + step : start - step) % count + count) % count;
+        const int i = ((next ? at + step : at - step) % count + count) % count;
         if (TabEligible(*chain[std::size_t(i)])) {
-            MoveFocus(chain[std::size_t(i)], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            MoveFocus(chain[std::size_t(i)], reason);
             return true;
         }
     }
@@ -236,12 +243,7 @@ void FormWindow::MoveFocus(TControl *control, Qt::FocusReason reason)
 
 bool FormWindow::FocusFirst()
 {
-    for (TControl *control : TabChain())
-        if (TabEligible(*control)) {
-            MoveFocus(control, Qt::OtherFocusReason);
-            return true;
-        }
-    return false;
+    return FocusAfter(TabChain(), -1, true, Qt::OtherFocusReason);
 }
 
 void FormWindow::FocusGraphic(TGraphicControl *control, Qt::FocusReason reason)
@@ -282,14 +284,8 @@ void FormWindow::GraphicGone(const TGraphicControl &control)
     // On to the next control Tab reaches, as when a focused windowed control hides.
     const std::vector<TControl *> chain = TabChain();
     const auto at = std::find(chain.begin(), chain.end(), &control);
-    if (at != chain.end())
-        for (std::size_t step = 1; step < chain.size(); ++step) {
-            TControl *next = chain[(std::size_t(at - chain.begin()) + step) % chain.size()];
-            if (TabEligible(*next)) {
-                MoveFocus(next, Qt::OtherFocusReason);
-                return;
-            }
-        }
+    if (at != chain.end() && FocusAfter(chain, int(at - chain.begin()), true, Qt::OtherFocusReason))
+        return;
     UpdateKeyMarks();
     m_keyFocus = nullptr;
     m_marker = false;

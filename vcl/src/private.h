@@ -175,6 +175,9 @@ protected:
 private:
     std::vector<TControl *> TabChain() const;
     void MoveFocus(TControl *control, Qt::FocusReason reason);
+    // Focuses the first control Tab would take after (or before) place `at` of the chain.
+    bool FocusAfter(const std::vector<TControl *> &chain, int at, bool next,
+                    Qt::FocusReason reason);
     bool ArrowTo(int dx, int dy);
     void ClickAtPlace(TGraphicControl &control, const TKeyPlace &place);
     void ChoosePlace(int index);

@@ -18,8 +18,8 @@ namespace {
 constexpr char kFitted[] = "VCL_FITTED_SCALE";
 // The frame a window manager most likely adds, in the screen's pixels: the side borders and
 // the title bar with the bottom border.
-constexpr int kFrameWidth = 2 * 4;
-constexpr int kFrameHeight = 23 + 4;
+constexpr int kFrameWidth = 2 * kFrameSide;
+constexpr int kFrameHeight = kTitleBar + kFrameSide;
 // Scales are chosen in steps of this much, rounded down, which leaves a pixel or two for the
 // rounding of each control's place.
 constexpr double kStep = 0.05;
