@@ -305,6 +305,14 @@ frame_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# Whether the window's frame lies wholly on the screen.
+on_screen() {
+  local x y w h sw sh
+  read -r x y w h <<< "$(frame_geometry "$1")"
+  read -r sw sh <<< "$(xdotool getdisplaygeometry)"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
+}
+
 expect_size() {
   local id="$1" want="$2" got
   got=$(client_size "$id")

@@ -7,13 +7,6 @@
 
 seriesgames="$1" spellquiz="$2" storygame="$3"
 
-on_screen() {
-  local x y w h sw sh
-  read -r x y w h <<< "$(frame_geometry "$1")"
-  read -r sw sh <<< "$(xdotool getdisplaygeometry)"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
-}
-
 # Waits for the window with this caption and checks it lies on the screen; prints its id.
 expect_on_screen() {
   local id

@@ -28,13 +28,6 @@ frame_at() {
   [ "$x $y" = "$2" ]
 }
 
-on_screen() {
-  local x y w h sw sh
-  read -r x y w h <<< "$(frame_geometry "$1")"
-  read -r sw sh <<< "$(xdotool getdisplaygeometry)"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
-}
-
 expect_frame_at() {
   poll "$E2E_TIMEOUT" frame_at "$1" "$2" || fail "window $1's frame ($(frame_geometry "$1")) is not at $2"
 }
