@@ -5,8 +5,8 @@
 // spent in Idle(), which callgrind counts alone:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Idle*' bench_idle_X [bare]
 
+#include "form/formwindow.h"
 #include "kit.h"
-#include "private.h"
 #include "program.h"
 
 #include <QApplication>

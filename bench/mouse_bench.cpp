@@ -1,8 +1,8 @@
 // Pointer handling cost: a mouse move over a form of 30 graphic controls whose handlers
 // change hover colours, and one drag step of a 100 x 100 picture, each handled and repainted.
 
+#include "form/formwindow.h"
 #include "kit.h"
-#include "private.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

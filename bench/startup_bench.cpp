@@ -2,8 +2,8 @@
 // creating the same number of plain Qt widgets and painting one window of them.
 // Prints both times, their ratio and the resident memory afterwards.
 
+#include "form/formwindow.h"
 #include "kit.h"
-#include "private.h"
 #include "program.h"
 
 #include <QApplication>

@@ -1,6 +1,9 @@
 #include "kit.h"
 
-#include "private.h"
+#include "controls/winimpl.h"
+#include "core/convert.h"
+#include "core/hooks.h"
+#include "form/formwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "monkey.h"
 
-#include "private.h"
+#include "form/formwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

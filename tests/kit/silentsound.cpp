@@ -1,7 +1,7 @@
 // A sound layer that takes every checked file and plays it silently: the window tests hear
 // of each sound through the kit, whatever sound device the machine has or lacks.
 
-#include "sound.h"
+#include "sound/layer.h"
 
 namespace {
 

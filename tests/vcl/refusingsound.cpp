@@ -1,7 +1,7 @@
 // A sound layer that takes every file and, once back in the event loop, finds that it
 // cannot play it: how a layer's late refusal reaches the player.
 
-#include "sound.h"
+#include "sound/layer.h"
 
 #include <QObject>
 

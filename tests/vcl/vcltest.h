@@ -2,8 +2,14 @@
 
 // What the library's tests share: a look at the painted window.
 
+#include "controls/winimpl.h"
+#include "core/convert.h"
+#include "core/hooks.h"
+#include "form/formwindow.h"
+#include "graphics/colors.h"
+#include "graphics/fonts.h"
+#include "graphics/picturedata.h"
 #include "kit.h"
-#include "private.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,0 +1,211 @@
+#include "accessible/names.h"
+
+#include "accessible/accessible.h"
+
+#include "controls/winimpl.h"
+#include "core/convert.h"
+#include "form/formwindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+
+struct Given
+{
+    const TControl *label = nullptr; // read by its caption, or else by the text
+    QString text;
+};
+
+std::unordered_map<const TControl *, Given> &Names()
+{
+    static std::unordered_map<const TControl *, Given> names;
+    return names;
+}
+
+// Each sentence by its first part, which holds all its parts in order.
+std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
+{
+    static std::unordered_map<const TControl *, std::vector<const TControl *>> sentences;
+    return sentences;
+}
+
+std::unordered_map<const TForm *, std::vector<const TControl *>> &WindowTexts()
+{
+    static std::unordered_map<const TForm *, std::vector<const TControl *>> texts;
+    return texts;
+}
+
+// A named edit or memo keeps its name in its widget, where Qt's own interface reads it.
+void Apply(const TControl &control)
+{
+    if (control.IsGraphic())
+        return;
+    QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+    if (widget == nullptr)
+        return;
+    if (const auto name = detail::GivenName(control); name && widget->accessibleName() != *name)
+        widget->setAccessibleName(*name);
+}
+
+} // namespace
+
+void NameBy(TControl &control, const TControl &label)
+{
+    Names()[&control] = Given{&label, {}};
+    Apply(control);
+}
+
+void NameBy(TForm &form, std::initializer_list<std::pair<String, String>> controlsAndLabels)
+{
+    const auto find = [&form](const String &name) -> TControl & {
+        auto *control = dynamic_cast<TControl *>(form.FindComponent(name));
+        if (control == nullptr)
+            throw std::invalid_argument(form.Name() + " has no control named " + name);
+        return *control;
+    };
+    for (const auto &[control, label] : controlsAndLabels)
+        NameBy(find(control), find(label));
+}
+
+void NameAs(TControl &control, const String &name)
+{
+    Names()[&control] = Given{nullptr, detail::ToQ(name)};
+    Apply(control);
+}
+
+void NameItems(TRadioGroup &group, std::initializer_list<String> names)
+{
+    auto *buttons = group.Impl().widget->findChild<QButtonGroup *>();
+    int index = 0;
+    for (const String &name : names)
+        if (QAbstractButton *item = buttons->button(index++))
+            item->setAccessibleName(detail::ToQ(name));
+}
+
+void ReadAsOne(std::initializer_list<TControl *> parts)
+{
+    if (parts.size() > 1)
+        Sentences()[*parts.begin()] = std::vector<const TControl *>(parts.begin(), parts.end());
+}
+
+void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
+{
+    WindowTexts()[&form] = texts;
+}
+
+namespace detail {
+
+std::optional<QString> GivenName(const TControl &control)
+{
+    if (Sentences().count(&control) != 0)
+        return SentenceText(control).simplified();
+    const auto found = Names().find(&control);
+    if (found == Names().end())
+        return std::nullopt;
+    if (found->second.label != nullptr)
+        return AccessibleNameOf(*found->second.label).simplified();
+    return found->second.text;
+}
+
+std::vector<const TControl *> SentenceParts(const TControl &control)
+{
+    const auto found = Sentences().find(&control);
+    if (found == Sentences().end())
+        return {&control};
+    return found->second;
+}
+
+QString SentenceText(const TControl &control)
+{
+    QString text;
+    for (const TControl *part : SentenceParts(control))
+        text += ToQ(part->Caption());
+    return text;
+}
+
+QString ShownText(const TControl &control)
+{
+    if (!control.IsGraphic()) {
+        QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+        if (auto *memo = qobject_cast<QTextEdit *>(widget))
+            return memo->toPlainText();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text();
+    }
+    return ToQ(control.Caption());
+}
+
+const TControl *SentenceHead(const TControl &control)
+{
+    for (const auto &[head, parts] : Sentences())
+        if (head != &control && std::find(parts.begin(), parts.end(), &control) != parts.end())
+            return head;
+    return nullptr;
+}
+
+QString WindowText(const TForm &form)
+{
+    const auto found = WindowTexts().find(&form);
+    if (found == WindowTexts().end())
+        return {};
+    QStringList parts;
+    for (const TControl *control : found->second) {
+        if (!control->Visible())
+            continue;
+        if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
+            parts.push_back(text);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void NamingLabelChanged(const TControl &label)
+{
+    for (const auto &[control, given] : Names())
+        if (given.label == &label)
+            Apply(*control);
+}
+
+void RetellCaretAfterFocus(QWidget &box)
+{
+    if (!QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, &box, [widget = QPointer<QWidget>(&box)] {
+        if (widget == nullptr || !widget->hasFocus())
+            return;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        if (iface == nullptr || iface->textInterface() == nullptr)
+            return;
+        QAccessibleTextCursorEvent caret(widget, iface->textInterface()->cursorPosition());
+        QAccessible::updateAccessibility(&caret);
+    });
+}
+
+void ForgetNames(const TControl &control)
+{
+    Names().erase(&control);
+    std::erase_if(Names(),
+                  [&control](const auto &entry) { return entry.second.label == &control; });
+    for (auto &[form, texts] : WindowTexts())
+        std::erase(texts, &control);
+    Sentences().erase(&control);
+    for (auto &[head, parts] : Sentences())
+        std::erase(parts, &control);
+}
+
+} // namespace detail
+
+} // namespace vcl

@@ -1,0 +1,133 @@
+// A program's icon, given to its windows once the first of them has painted.
+
+#include "app/icon.h"
+
+#include "core/convert.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+// The drawings of the icon SetIcon named, by size, until the windows have them.
+std::map<int, QString> dueIcon;
+bool dueIconPosted = false;
+} // namespace
+
+namespace {
+
+// A program's icon: one drawing a size. The window system is handed each drawing once at its
+// own pixel size, whatever the screen's ratio, and picks the one that fits its place in its
+// own pixels; Qt's own engine would hand out each size doubled on a screen scaled to 2, the
+// biggest twice and 96 px scaled down, and the 16 px drawing, made on its own pixel grid,
+// would be gone.
+class DrawnIcon : public QIconEngine
+{
+public:
+    explicit DrawnIcon(std::map<int, QString> files)
+        : m_files(std::move(files))
+    {}
+
+    // Asked for `size` device pixels at `scale`, as QIcon asks for a size it was told of.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const QSize logical = (QSizeF(size) / scale).toSize();
+        if (logical.width() == logical.height() && m_files.count(logical.width()) != 0)
+            return Drawing(logical.width());
+        return Covering(size, scale);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, Covering((QSizeF(rect.size()) * scale).toSize(), scale));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto &file : m_files)
+            sizes.append(QSize(file.first, file.first));
+        return sizes;
+    }
+    bool isNull() override { return m_files.empty(); }
+    QIconEngine *clone() const override { return new DrawnIcon(*this); }
+
+private:
+    // The smallest drawing that covers `size` device pixels, scaled down to them.
+    QPixmap Covering(QSize size, qreal scale)
+    {
+        if (m_files.empty() || size.isEmpty())
+            return {};
+        const auto it = m_files.lower_bound(std::max(size.width(), size.height()));
+        QPixmap pixmap = Drawing(it == m_files.end() ? m_files.rbegin()->first : it->first);
+        if (pixmap.size() != size)
+            pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    QPixmap Drawing(int size)
+    {
+        QPixmap &pixmap = m_loaded[size];
+        if (pixmap.isNull())
+            pixmap = QPixmap(m_files.at(size), "png");
+        return pixmap;
+    }
+
+    std::map<int, QString> m_files; // by width, from the "<w>x<h>" folder each lies in
+    std::map<int, QPixmap> m_loaded;
+};
+
+} // namespace
+
+// Decoding every size of the icon costs a tenth of the start-up, and the window manager asks for
+// it only once the window is up: the windows get it after the first paint.
+bool TApplication::SetIcon(const String &name)
+{
+    std::map<int, QString> files;
+    QDirIterator it(QStringLiteral(":/icons/") + detail::ToQ(name), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QStringList size = file.section(u'/', -3, -3).split(u'x');
+        if (size.size() == 2 && size[0] == size[1] && size[0].toInt() > 0)
+            files.emplace(size[0].toInt(), file);
+    }
+    QGuiApplication::setDesktopFileName(detail::ToQ(name));
+    if (files.empty())
+        return false;
+    dueIcon = std::move(files);
+    dueIconPosted = false;
+    return true;
+}
+
+namespace detail {
+
+void ApplyDueIcon()
+{
+    if (dueIcon.empty())
+        return;
+    // QIcon owns its engine.
+    QApplication::setWindowIcon(QIcon(new DrawnIcon(std::exchange(dueIcon, {}))));
+}
+
+void IconDueAfterPaint()
+{
+    if (!dueIcon.empty() && !std::exchange(dueIconPosted, true))
+        QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
+}
+
+} // namespace detail
+
+} // namespace vcl

@@ -1,0 +1,5 @@
+target_sources(vcl PRIVATE
+  src/app/application.cpp
+  src/app/icon.cpp
+  src/app/look.cpp
+  src/app/screenfit.cpp)

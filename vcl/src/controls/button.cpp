@@ -1,0 +1,59 @@
+#include <vcl/stdctrls.h>
+
+#include "controls/widgets.h"
+#include "core/convert.h"
+#include "graphics/colors.h"
+#include "graphics/fonts.h"
+
+#include <QPushButton>
+
+namespace vcl {
+
+using detail::FromQ;
+using detail::ToQ;
+
+namespace {
+QPushButton *PushButton(const TButton &button)
+{
+    return static_cast<QPushButton *>(button.Impl().widget.data());
+}
+} // namespace
+
+TButton::TButton(TComponent *owner)
+    : TWinControl(owner)
+{
+    auto *button = new detail::ButtonWidget(*this);
+    m_impl->widget = button;
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+    FontChanged();
+}
+
+TButton::~TButton()
+{
+    if (QWidget *w = m_impl->widget)
+        QObject::disconnect(w, nullptr, nullptr, nullptr);
+}
+
+void TButton::CaptionChanged()
+{
+    PushButton(*this)->setText(ToQ(Caption()));
+}
+void TButton::FontChanged()
+{
+    if (FontDue())
+        return;
+    m_impl->widget->setFont(detail::ToQFont(Font()));
+    QPalette palette = m_impl->widget->palette();
+    palette.setColor(QPalette::ButtonText, detail::ToQColor(Font().Color()));
+    m_impl->widget->setPalette(palette);
+}
+void TButton::Click()
+{
+    if (Visible() && Enabled())
+        PushButton(*this)->click();
+}
+
+} // namespace vcl

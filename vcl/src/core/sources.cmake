@@ -1,0 +1,3 @@
+target_sources(vcl PRIVATE
+  src/core/components.cpp
+  src/core/sysutils.cpp)

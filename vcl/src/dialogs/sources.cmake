@@ -1,0 +1,2 @@
+target_sources(vcl PRIVATE
+  src/dialogs/messagebox.cpp)
