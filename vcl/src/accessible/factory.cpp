@@ -5,6 +5,7 @@
 #include "accessible/names.h"
 #include "accessible/news.h"
 #include "accessible/screen.h"
+#include "accessible/tell.h"
 #include "accessible/textpieces.h"
 #include "controls/widgets.h"
 #include "controls/winimpl.h"
@@ -493,7 +494,7 @@ QString PictureDescription(const QString &file)
 void AccessibleNameChanged(const TControl &control)
 {
     NamingLabelChanged(control);
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     if (const TControl *head = SentenceHead(control)) {
         AccessibleNameChanged(*head);
@@ -506,44 +507,44 @@ void AccessibleNameChanged(const TControl &control)
         const QString text = SentenceText(control);
         if (const QString before = iface->Write(text); text != before) {
             QAccessibleTextUpdateEvent update(iface, 0, before, text);
-            QAccessible::updateAccessibility(&update);
+            Tell(update);
         }
     }
     const QString name = AccessibleNameOf(control);
     if (iface->Say(name) != name) {
         QAccessibleEvent event(iface, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        Tell(event);
     }
 }
 
 void AccessibleFocusMoved(const TControl &control)
 {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    Tell(event);
 }
 
 void AccessibleShownChanged(const TControl &control)
 {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     if (ControlAccessible *iface = Existing(control)) {
         QAccessibleEvent event(iface, control.Visible() ? QAccessible::ObjectShow
                                                         : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&event);
+        Tell(event);
     }
 }
 
 void AccessibleEnabledChanged(const TControl &control)
 {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     if (ControlAccessible *iface = Existing(control)) {
         QAccessible::State changed;
         changed.disabled = true;
         QAccessibleStateChangeEvent event(iface, changed);
-        QAccessible::updateAccessibility(&event);
+        Tell(event);
     }
 }
 

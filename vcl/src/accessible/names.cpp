@@ -1,6 +1,7 @@
 #include "accessible/names.h"
 
 #include "accessible/accessible.h"
+#include "accessible/tell.h"
 
 #include "controls/winimpl.h"
 #include "core/convert.h"
@@ -181,7 +182,7 @@ void NamingLabelChanged(const TControl &label)
 
 void RetellCaretAfterFocus(QWidget &box)
 {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     QTimer::singleShot(0, &box, [widget = QPointer<QWidget>(&box)] {
         if (widget == nullptr || !widget->hasFocus())
@@ -190,7 +191,7 @@ void RetellCaretAfterFocus(QWidget &box)
         if (iface == nullptr || iface->textInterface() == nullptr)
             return;
         QAccessibleTextCursorEvent caret(widget, iface->textInterface()->cursorPosition());
-        QAccessible::updateAccessibility(&caret);
+        Tell(caret);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "accessible/accessible.h"
 #include "accessible/leaf.h"
 #include "accessible/names.h"
+#include "accessible/tell.h"
 #include "controls/winimpl.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
@@ -50,7 +51,7 @@ TControl *FocusedControl(TForm &form)
 
 ChangesTold::ChangesTold(TForm &form)
 {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     m_counted = &form;
     if (Depths()[&form]++ > 0)
@@ -135,7 +136,7 @@ private:
 
 void TellNews(TForm &form, const QString &said)
 {
-    if (!QAccessible::isActive() || said.isEmpty())
+    if (!Listening() || said.isEmpty())
         return;
     static std::unordered_map<const TForm *, QAccessible::Id> ids;
     const auto known = ids.find(&form);
@@ -149,7 +150,7 @@ void TellNews(TForm &form, const QString &said)
     }
     news->Tell(said);
     QAccessibleEvent shown(news, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    Tell(shown);
 }
 
 } // namespace vcl::detail

@@ -4,4 +4,5 @@ target_sources(vcl PRIVATE
   src/accessible/names.cpp
   src/accessible/news.cpp
   src/accessible/screen.cpp
+  src/accessible/tell.cpp
   src/accessible/textpieces.cpp)
