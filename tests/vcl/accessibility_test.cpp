@@ -452,6 +452,9 @@ private slots:
         QCOMPARE(Frame(*form)->text(QAccessible::Description), QStringLiteral("Задание 1 кот"));
         form->Word->SetCaption("3");
         QCOMPARE(Frame(*form)->text(QAccessible::Description), QStringLiteral("Задание 1 3"));
+        // Only by its own controls, which go after it.
+        auto *other = app.CreateForm<TTexts>();
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ReadWith(*form, {other->Label1}));
     }
 
     void textAndEditableText()

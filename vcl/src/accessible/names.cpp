@@ -1,6 +1,7 @@
 #include "accessible/names.h"
 
 #include "accessible/accessible.h"
+#include "accessible/formstate.h"
 #include "accessible/tell.h"
 
 #include "controls/winimpl.h"
@@ -42,12 +43,6 @@ std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
 {
     static std::unordered_map<const TControl *, std::vector<const TControl *>> sentences;
     return sentences;
-}
-
-std::unordered_map<const TForm *, std::vector<const TControl *>> &WindowTexts()
-{
-    static std::unordered_map<const TForm *, std::vector<const TControl *>> texts;
-    return texts;
 }
 
 // A named edit or memo keeps its name in its widget, where Qt's own interface reads it.
@@ -105,7 +100,11 @@ void ReadAsOne(std::initializer_list<TControl *> parts)
 
 void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
 {
-    WindowTexts()[&form] = texts;
+    // The form's own controls, which never outlive its window.
+    for (const TControl *control : texts)
+        if (control->Owner() != &form)
+            throw std::invalid_argument(form.Name() + " is not the owner of " + control->Name());
+    detail::AccessibilityOf(form).texts = texts;
 }
 
 namespace detail {
@@ -160,11 +159,8 @@ const TControl *SentenceHead(const TControl &control)
 
 QString WindowText(const TForm &form)
 {
-    const auto found = WindowTexts().find(&form);
-    if (found == WindowTexts().end())
-        return {};
     QStringList parts;
-    for (const TControl *control : found->second) {
+    for (const TControl *control : AccessibilityOf(form).texts) {
         if (!control->Visible())
             continue;
         if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
@@ -200,8 +196,6 @@ void ForgetNames(const TControl &control)
     Names().erase(&control);
     std::erase_if(Names(),
                   [&control](const auto &entry) { return entry.second.label == &control; });
-    for (auto &[form, texts] : WindowTexts())
-        std::erase(texts, &control);
     Sentences().erase(&control);
     for (auto &[head, parts] : Sentences())
         std::erase(parts, &control);

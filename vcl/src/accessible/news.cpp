@@ -1,6 +1,7 @@
 #include "accessible/news.h"
 
 #include "accessible/accessible.h"
+#include "accessible/formstate.h"
 #include "accessible/leaf.h"
 #include "accessible/names.h"
 #include "accessible/tell.h"
@@ -12,20 +13,9 @@
 #include <QApplication>
 #include <QPointer>
 
-#include <unordered_map>
-
 namespace vcl::detail {
 
 namespace {
-
-// The forms whose changes are being noted: within one, a nested action (a key handled during
-// a pause) tells nothing, the outer one telling all. Another form's (a window shown modally by
-// the action) tells its own.
-std::unordered_map<const TForm *, int> &Depths()
-{
-    static std::unordered_map<const TForm *, int> depths;
-    return depths;
-}
 
 bool Told(const TControl &control)
 {
@@ -53,8 +43,8 @@ ChangesTold::ChangesTold(TForm &form)
 {
     if (!Listening())
         return;
-    m_counted = &form;
-    if (Depths()[&form]++ > 0)
+    m_counted = &form.Window();
+    if (AccessibilityOf(form).noting++ > 0)
         return;
     m_form = &form;
     m_focused = FocusedControl(form);
@@ -68,8 +58,10 @@ ChangesTold::ChangesTold(TForm &form)
 
 ChangesTold::~ChangesTold()
 {
-    if (m_counted != nullptr)
-        --Depths()[m_counted];
+    // A form the action destroyed has nothing to tell.
+    if (m_counted == nullptr)
+        return;
+    --AccessibilityOf(m_counted->form).noting;
     if (m_form == nullptr)
         return;
     TControl *focused = FocusedControl(*m_form);
@@ -111,7 +103,7 @@ public:
     explicit NewsAccessible(FormWindow &window)
         : m_window(&window)
     {}
-    void Tell(const QString &news) { m_news = news; }
+    void SetNews(const QString &news) { m_news = news; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -138,18 +130,13 @@ void TellNews(TForm &form, const QString &said)
 {
     if (!Listening() || said.isEmpty())
         return;
-    static std::unordered_map<const TForm *, QAccessible::Id> ids;
-    const auto known = ids.find(&form);
-    auto *news =
-        known != ids.end()
-            ? static_cast<NewsAccessible *>(QAccessible::accessibleInterface(known->second))
-            : nullptr;
-    if (news == nullptr) {
-        news = new NewsAccessible(form.Window());
-        ids[&form] = QAccessible::registerAccessibleInterface(news);
+    FormAccessibility &state = AccessibilityOf(form);
+    if (state.news == nullptr) {
+        state.news = new NewsAccessible(form.Window());
+        state.newsId = QAccessible::registerAccessibleInterface(state.news);
     }
-    news->Tell(said);
-    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    static_cast<NewsAccessible *>(state.news)->SetNews(said);
+    QAccessibleEvent shown(state.news, QAccessible::ObjectShow);
     Tell(shown);
 }
 

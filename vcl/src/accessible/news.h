@@ -7,11 +7,14 @@
 
 #include <vcl/vcl.h>
 
+#include <QPointer>
 #include <QString>
 
 #include <vector>
 
 namespace vcl::detail {
+
+class FormWindow;
 
 // Notes what the form shows when made and tells what changed when it goes. Costs nothing while
 // no client listens; within another one of the same form (a key handled during a pause) it
@@ -32,7 +35,7 @@ private:
         bool visible;
         TColor color;
     };
-    TForm *m_counted = nullptr;
+    QPointer<FormWindow> m_counted;
     TForm *m_form = nullptr;
     TControl *m_focused = nullptr;
     std::vector<Seen> m_seen;

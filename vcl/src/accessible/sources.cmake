@@ -1,5 +1,6 @@
 target_sources(vcl PRIVATE
   src/accessible/factory.cpp
+  src/accessible/formstate.cpp
   src/accessible/modal.cpp
   src/accessible/names.cpp
   src/accessible/news.cpp

@@ -1,5 +1,6 @@
 #include "form/formwindow.h"
 
+#include "accessible/formstate.h"
 #include "app/icon.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
@@ -17,11 +18,14 @@ namespace vcl::detail {
 FormWindow::FormWindow(TForm &owner)
     : QWidget(nullptr)
     , form(owner)
+    , accessibility(std::make_unique<FormAccessibility>())
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
+
+FormWindow::~FormWindow() = default;
 
 const std::vector<TGraphicControl *> &FormWindow::GraphicControls() const
 {

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QEventLoop;
@@ -16,14 +17,19 @@ class QPainter;
 
 namespace vcl::detail {
 
+struct FormAccessibility;
+
 // The Qt window of a form: it paints the graphic controls and routes the mouse.
 class FormWindow : public QWidget
 {
 public:
     explicit FormWindow(TForm &form);
+    ~FormWindow() override;
 
     TForm &form;
     std::vector<QEventLoop *> loops;
+    // What assistive technology is told of the window, which goes with it.
+    const std::unique_ptr<FormAccessibility> accessibility;
 
     TControl *ControlAt(QPoint point) const;
     // The form's graphic controls in creation order. A form's components are only ever

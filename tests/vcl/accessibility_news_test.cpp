@@ -1,0 +1,245 @@
+#include "heard.h"
+#include "vcltest.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace vcl;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// What a child works with when a screen reader speaks for the window: syllables chosen and
+// paired into a word, a glade clicked at its named places to show the story, a group of
+// answers, and a box with a hint beside it.
+class TTold : public TForm
+{
+public:
+    TTold()
+    {
+        SetCaption("Слоги");
+        SetClientSize(500, 400);
+        Ro = Syllable("Ro", 10, "РО");
+        Ro->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int, int) {
+            if (chosen == nullptr) {
+                chosen = Ro;
+                Ro->SetColor(clRed);
+            }
+        };
+        Za = Syllable("Za", 120, "ЗА");
+        Za->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int, int) {
+            if (chosen == nullptr)
+                return;
+            chosen->Hide();
+            Word->SetCaption(chosen->Caption() + Za->Caption());
+            chosen = nullptr;
+        };
+        Word = Make<TLabel>(this, "Word");
+        Word->SetBounds(230, 10, 100, 30);
+        Glade = Make<TImage>(this, "Glade");
+        Glade->SetBounds(10, 60, 200, 100);
+        Glade->SetKeyPlaces({{20, 20, "вверху слева"}, {180, 20, "вверху справа"}});
+        Glade->OnClick = [this](TObject *) {
+            if (revealing) {
+                Word->SetCaption("ещё");
+                return;
+            }
+            revealing = true;
+            if (!Story->Visible()) {
+                Story->Show();
+            } else {
+                Story->Lines().Add("И решил он погулять.");
+            }
+            // As a picture fades in: a key pressed meanwhile is handled within.
+            Sleep(50);
+            Application->ProcessMessages();
+            revealing = false;
+        };
+        Story = Make<TMemo>(this, "Story");
+        Story->SetBounds(230, 60, 250, 100);
+        Story->Lines().Add("Жил-был Мишка.");
+        Story->Hide();
+        Answers = Make<TRadioGroup>(this, "Answers");
+        Answers->SetBounds(10, 180, 200, 90);
+        for (const char *item : {"а) один слог", "б) два слога"})
+            Answers->Items().Add(item);
+        Edit1 = Make<TEdit>(this, "Edit1");
+        Edit1->SetBounds(10, 290, 100, 24);
+        Edit1->OnChange = [this](TObject *) {
+            Hint->SetCaption("буква " + Edit1->Text());
+        };
+        Hint = Make<TLabel>(this, "Hint");
+        Hint->SetBounds(120, 290, 200, 24);
+    }
+
+    TLabel *Ro, *Za, *Word, *Hint;
+    TImage *Glade;
+    TMemo *Story;
+    TRadioGroup *Answers;
+    TEdit *Edit1;
+    TLabel *chosen = nullptr;
+    bool revealing = false;
+
+private:
+    TLabel *Syllable(const String &name, int left, const String &caption)
+    {
+        TLabel *label = Make<TLabel>(this, name);
+        label->SetAutoSize(false);
+        label->SetBounds(left, 10, 100, 30);
+        label->SetCaption(caption);
+        return label;
+    }
+};
+
+// Tab to the control, as a child would.
+void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
+{
+    for (int i = 0; i < 20 && kit::Kit::FocusedName(form) != name; ++i)
+        kit.Press(kit::Key::Tab);
+    QCOMPARE(kit::Kit::FocusedName(form), name);
+}
+
+} // namespace
+
+class AccessibilityNewsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What an action changes beside the focused control is told in a notification of the
+    // window, as a screen reader speaks it; what the focused control shows it reads itself.
+    void keyTellsWhatItChanged_data()
+    {
+        QTest::addColumn<std::string>("control");
+        QTest::addColumn<std::string>("before");
+        QTest::addColumn<std::string>("keys");
+        QTest::addColumn<Texts>("news");
+        QTest::newRow("a syllable chosen")
+            << std::string("Ro") << std::string() << std::string("Space") << Texts{"РО выбрано"};
+        QTest::newRow("chosen again: nothing new")
+            << std::string("Ro") << std::string("Space") << std::string("Space") << Texts{};
+        QTest::newRow("a word built beside")
+            << std::string("Za") << std::string("BackTab Space Tab") << std::string("Space")
+            << Texts{"РОЗА"};
+        QTest::newRow("a place heard by its name")
+            << std::string("Glade") << std::string() << std::string("Right Left")
+            << Texts{"вверху справа", "вверху слева"};
+        QTest::newRow("a paragraph appears") << std::string("Glade") << std::string()
+                                             << std::string("Space") << Texts{"Жил-был Мишка."};
+        QTest::newRow("a line added is told alone")
+            << std::string("Glade") << std::string("Space") << std::string("Space")
+            << Texts{"И решил он погулять."};
+        QTest::newRow("an answer marked") << std::string("Answers") << std::string("Down")
+                                          << std::string("Down") << Texts{"б) два слога"};
+        QTest::newRow("a hint beside the box")
+            << std::string("Edit1") << std::string() << std::string("к") << Texts{"буква к"};
+    }
+
+    void keyTellsWhatItChanged()
+    {
+        QFETCH(std::string, control);
+        QFETCH(std::string, before);
+        QFETCH(std::string, keys);
+        QFETCH(Texts, news);
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        kit::Kit kit;
+        kit.Show(*form);
+        TabTo(kit, *form, control);
+        kit.Keys(before);
+        heard.Clear();
+        kit.Keys(keys);
+        QCOMPARE(heard.News(), news);
+    }
+
+    // The focused control is heard by its name as it takes the focus.
+    void focusHeardByName()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        kit::Kit kit;
+        kit.Show(*form);
+        TabTo(kit, *form, "Za");
+        QVERIFY(!heard.Focused().empty());
+        QCOMPARE(heard.Focused().back(), std::string("ЗА"));
+    }
+
+    // A key handled while an action pauses is told with the action, once.
+    void keyDuringAPauseToldWithTheAction()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        kit::Kit kit;
+        kit.Show(*form);
+        TabTo(kit, *form, "Glade");
+        bool pressed = false;
+        kit.whileSleeping = [&](unsigned) {
+            if (std::exchange(pressed, true))
+                return;
+            // Qt owns a posted event.
+            QCoreApplication::postEvent(
+                &form->Window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+        };
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QVERIFY(pressed);
+        QCOMPARE(heard.News(), Texts{"ещё. Жил-был Мишка."});
+    }
+
+    // A window shown by an action tells its own news while the action runs.
+    void modalWindowTellsItsOwn()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        auto *second = app.CreateForm<TTold>();
+        form->Word->OnClick = [second](TObject *) {
+            second->ShowModal();
+        };
+        kit::Kit kit;
+        kit.Show(*form);
+        kit.WhenShown({[&](TForm &) {
+            TabTo(kit, *second, "Ro");
+            kit.Press(kit::Key::Space);
+            second->Close();
+        }});
+        TabTo(kit, *form, "Word");
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QCOMPARE(kit.shownCaptions.size(), std::size_t(1));
+        QCOMPARE(heard.News(), Texts{"РО выбрано"});
+    }
+
+    // A window made where a closed one lay tells its news through an interface of its own:
+    // a screen reader hears it, not a dead window's.
+    void newsOfAWindowAtADeadOnesPlace()
+    {
+        kit::Heard heard;
+        TApplication app;
+        kit::Kit kit;
+        std::optional<TTold> form;
+        std::vector<const TForm *> places;
+        for (const char *said : {"РО выбрано", "РО выбрано"}) {
+            form.emplace();
+            form->Created();
+            places.push_back(&*form);
+            kit.Show(*form);
+            TabTo(kit, *form, "Ro");
+            heard.Clear();
+            kit.Press(kit::Key::Space);
+            QCOMPARE(heard.News(), Texts{said});
+            form.reset();
+        }
+        QCOMPARE(places[0], places[1]);
+    }
+};
+
+QTEST_MAIN(AccessibilityNewsTest)
+#include "accessibility_news_test.moc"
