@@ -6,16 +6,10 @@
 
 #include <vcl/vcl.h>
 
-class QString;
-
 namespace vcl::detail {
 
 // Makes the form windows and their painted controls known to Qt's accessibility.
 void InstallAccessibility();
-
-// What a client reads as the control's name: the name its unit gave, a label's caption, a
-// picture's description.
-QString AccessibleNameOf(const TControl &control);
 
 // A painted control changed what a client shows of it.
 void AccessibleNameChanged(const TControl &control);
@@ -25,9 +19,5 @@ void AccessibleFocusMoved(const TControl &control);
 void AccessibleEnabledChanged(const TControl &control);
 // The control is going away: so is its interface.
 void AccessibleGone(const TControl &control);
-
-// The description of an embedded picture by its file name, or of a picture the program draws by
-// "<form>.<control>", from the program's table ("" when it has none).
-QString PictureDescription(const QString &file);
 
 } // namespace vcl::detail

@@ -1,12 +1,11 @@
 #include "accessible/names.h"
 
-#include "accessible/accessible.h"
 #include "accessible/formstate.h"
 #include "accessible/tell.h"
-
 #include "controls/winimpl.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
+#include "graphics/picturedata.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -108,6 +107,58 @@ void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
 }
 
 namespace detail {
+
+QString AccessibleNameOf(const TControl &control)
+{
+    if (const auto given = GivenName(control))
+        return *given;
+    const PictureData *picture = nullptr;
+    if (auto *label = dynamic_cast<const TLabel *>(&control)) {
+        const QString caption = ToQ(label->Caption());
+        return caption.trimmed().isEmpty() ? QString() : caption;
+    }
+    if (auto *button = dynamic_cast<const TSpeedButton *>(&control)) {
+        if (!button->Caption().empty())
+            return ToQ(button->Caption());
+        picture = &const_cast<TSpeedButton *>(button)->Glyph().Data();
+    } else if (auto *image = dynamic_cast<const TImage *>(&control)) {
+        picture = &image->Picture().Data();
+    } else if (auto *gif = dynamic_cast<const TRxGIFAnimator *>(&control)) {
+        picture = &const_cast<TRxGIFAnimator *>(gif)->Image().Data();
+    }
+    if (picture == nullptr)
+        return {};
+    // A picture the program draws itself is found by its window's and its own name.
+    if (picture->file.isEmpty())
+        return PictureDescription(ToQ(control.Form()->Name() + "." + control.Name()));
+    return PictureDescription(picture->file);
+}
+
+void NameByText(const TWinControl &control)
+{
+    QWidget *widget = control.Impl().widget;
+    if (widget == nullptr || widget->property("vclNamed").toBool())
+        return;
+    widget->setProperty("vclNamed", true);
+    if (const auto given = GivenName(control)) {
+        widget->setAccessibleName(*given);
+        return;
+    }
+    // Until the unit names it after all.
+    const auto follow = [&control](QWidget *named, const QString &text) {
+        if (!GivenName(control))
+            named->setAccessibleName(text);
+    };
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setAccessibleName(edit->text());
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [edit, follow](const QString &text) { follow(edit, text); });
+    } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
+        memo->setAccessibleName(memo->toPlainText());
+        QObject::connect(memo, &QTextEdit::textChanged, memo,
+                         [memo, follow] { follow(memo, memo->toPlainText()); });
+    }
+}
 
 std::optional<QString> GivenName(const TControl &control)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The names and window texts a unit gave for screen readers (vcl/accessibility.h).
+// What a client reads a control and a window by: the names and window texts a unit gave
+// (vcl/accessibility.h), a label's caption, a picture's description.
 
 #include <vcl/vcl.h>
 
@@ -12,6 +13,15 @@ class QWidget;
 #include <vector>
 
 namespace vcl::detail {
+
+// What a client reads as the control's name: the name its unit gave, a label's caption, a
+// picture's description.
+QString AccessibleNameOf(const TControl &control);
+// The description of an embedded picture by its file name, or of a picture the program draws by
+// "<form>.<control>", from the program's table ("" when it has none).
+QString PictureDescription(const QString &file);
+// An edit or a memo is named by its text, kept as the text changes, unless its unit names it.
+void NameByText(const TWinControl &control);
 
 // The name the unit gave the control, if it gave one.
 std::optional<QString> GivenName(const TControl &control);

@@ -1,6 +1,5 @@
 #include "accessible/news.h"
 
-#include "accessible/accessible.h"
 #include "accessible/formstate.h"
 #include "accessible/leaf.h"
 #include "accessible/names.h"

@@ -1,6 +1,11 @@
 target_sources(vcl PRIVATE
+  src/accessible/control.cpp
+  src/accessible/descriptions.cpp
+  src/accessible/events.cpp
   src/accessible/factory.cpp
+  src/accessible/form.cpp
   src/accessible/formstate.cpp
+  src/accessible/labeltext.cpp
   src/accessible/modal.cpp
   src/accessible/names.cpp
   src/accessible/news.cpp

@@ -1,0 +1,127 @@
+#include "accessible/form.h"
+
+#include "accessible/control.h"
+#include "accessible/names.h"
+#include "accessible/screen.h"
+#include "controls/winimpl.h"
+#include "core/convert.h"
+#include "form/formwindow.h"
+
+#include <QAccessibleWidget>
+#include <QTimer>
+
+#include <vector>
+
+namespace vcl::detail {
+
+namespace {
+
+std::vector<TControl *> ControlsOf(const TForm &form)
+{
+    std::vector<TControl *> controls;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        // A media player is a control that shows nothing; a later part of a sentence is read
+        // with its first.
+        if (auto *painted = dynamic_cast<TGraphicControl *>(form.Components(i))) {
+            if (SentenceHead(*painted) == nullptr)
+                controls.push_back(painted);
+        } else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
+                   windowed != nullptr && windowed->Impl().widget)
+            controls.push_back(windowed);
+    }
+    return controls;
+}
+
+class FormAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(FormWindow &window)
+        : QAccessibleWidget(&window, QAccessible::Window)
+    {
+        // Named once the registry holds this interface: a name set now would ask for it again.
+        QTimer::singleShot(0, &window, [&window] {
+            for (TControl *control : ControlsOf(window.form))
+                if (!control->IsGraphic())
+                    NameByText(*static_cast<TWinControl *>(control));
+        });
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return ToQ(Form().Caption());
+        // A window shown for its text is read with it when it appears.
+        if (t == QAccessible::Description)
+            if (QString read = WindowText(Form()); !read.isEmpty())
+                return read;
+        return QAccessibleWidget::text(t);
+    }
+    QRect rect() const override { return ToScreen(*widget(), QAccessibleWidget::rect()); }
+    // Shown modal, it says so: a client knows the windows behind it wait.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+    int childCount() const override { return int(ControlsOf(Form()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<TControl *> controls = ControlsOf(Form());
+        if (index < 0 || index >= int(controls.size()))
+            return nullptr;
+        return InterfaceOf(controls[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+private:
+    TForm &Form() const { return static_cast<FormWindow *>(widget())->form; }
+};
+
+int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (child == nullptr)
+        return -1;
+    const auto *painted = dynamic_cast<const ControlAccessible *>(child);
+    const std::vector<TControl *> controls = ControlsOf(Form());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        TControl *control = controls[i];
+        if (painted != nullptr
+                ? painted->Control() == control
+                : !control->IsGraphic() &&
+                      static_cast<TWinControl *>(control)->Impl().widget == child->object())
+            return int(i);
+    }
+    return -1;
+}
+
+QAccessibleInterface *FormAccessible::childAt(int x, int y) const
+{
+    auto &window = static_cast<FormWindow &>(*widget());
+    const QPoint local = window.mapFromGlobal(FromScreen(window, QPoint(x, y)));
+    const std::vector<TControl *> controls = ControlsOf(Form());
+    // Windowed controls lie above the painted ones, later ones on top.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if ((*it)->IsGraphic())
+            continue;
+        QWidget *w = static_cast<TWinControl *>(*it)->Impl().widget;
+        if (w->isVisible() && w->geometry().contains(local))
+            return InterfaceOf(*it);
+    }
+    if (TControl *painted = window.ControlAt(local)) {
+        if (const TControl *head = SentenceHead(*painted))
+            painted = const_cast<TControl *>(head);
+        return InterfaceOf(painted);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAccessibleInterface *FormInterface(FormWindow &window)
+{
+    return new FormAccessible(window);
+}
+
+} // namespace vcl::detail
