@@ -2,10 +2,13 @@
 
 // An interface that answers everything with another one's answers, so that a wrapper says only
 // what it answers otherwise. It offers each of the other's interfaces as its own, and no more.
-// The text and the other kinds of answer are forwarded by bases of their own.
+// Its text is a part of its own, which a wrapper may replace.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+
+#include <memory>
+#include <utility>
 
 namespace vcl::detail {
 
@@ -128,15 +131,16 @@ private:
     QAccessibleInterface *m_inner;
 };
 
-class ForwardingAccessible : public QAccessibleInterface,
-                             public ForwardedText,
-                             public ForwardedActions
+class ForwardingAccessible : public QAccessibleInterface, public ForwardedActions
 {
 public:
-    explicit ForwardingAccessible(QAccessibleInterface &inner)
-        : ForwardedText(inner)
-        , ForwardedActions(inner)
+    ForwardingAccessible(QAccessibleInterface &inner, std::unique_ptr<ForwardedText> text)
+        : ForwardedActions(inner)
         , m_inner(&inner)
+        , m_text(std::move(text))
+    {}
+    explicit ForwardingAccessible(QAccessibleInterface &inner)
+        : ForwardingAccessible(inner, std::make_unique<ForwardedText>(inner))
     {}
 
     bool isValid() const override { return m_inner->isValid(); }
@@ -172,9 +176,9 @@ public:
             return nullptr;
         switch (type) {
         case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface *>(this);
+            return static_cast<QAccessibleTextInterface *>(m_text.get());
         case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
+            return static_cast<QAccessibleEditableTextInterface *>(m_text.get());
         case QAccessible::ActionInterface:
             return static_cast<QAccessibleActionInterface *>(this);
         case QAccessible::ValueInterface:
@@ -191,6 +195,7 @@ protected:
 
 private:
     QAccessibleInterface *m_inner;
+    std::unique_ptr<ForwardedText> m_text;
 };
 
 } // namespace vcl::detail

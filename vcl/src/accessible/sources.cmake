@@ -11,4 +11,5 @@ target_sources(vcl PRIVATE
   src/accessible/news.cpp
   src/accessible/screen.cpp
   src/accessible/tell.cpp
-  src/accessible/textpieces.cpp)
+  src/accessible/textpieces.cpp
+  src/accessible/widgettext.cpp)
