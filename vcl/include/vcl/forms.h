@@ -108,6 +108,11 @@ public:
     void Place(int tries = 2);
 
 private:
+    // The steps of a showing.
+    void PrepareControls(bool firstShowing);
+    void KeepAboveBlocked();
+    void GiveFocusOnShowing(bool fromStart);
+
     std::unique_ptr<detail::FormWindow> m_window;
     String m_caption;
     int m_clientWidth = 300;

@@ -179,7 +179,7 @@ void TGraphicControl::VisibleChanged()
     if (Form()->Visible())
         Form()->InvalidateRect(BoundsRect());
     if (!Visible())
-        Form()->Window().GraphicGone(*this);
+        Form()->Window().Keys().Gone(*this);
 }
 
 TWinControl::TWinControl(TComponent *owner)

@@ -88,7 +88,7 @@ protected:
     void enterEvent(QEnterEvent *event) override
     {
         Base::enterEvent(event);
-        m_control.Form()->Window().PointerOnto(m_control);
+        m_control.Form()->Window().Mouse().PointerOnto(m_control);
     }
     void mousePressEvent(QMouseEvent *event) override
     {
