@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QApplication>
@@ -74,13 +75,13 @@ private slots:
         TApplication app;
         auto *form = app.CreateForm<TMain>();
         QVERIFY(!app.SetIcon("org.speechgames.nosuch"));
-        QVERIFY(form->Window().windowIcon().availableSizes().isEmpty());
+        QVERIFY(WindowOf(*form).windowIcon().availableSizes().isEmpty());
 
         QVERIFY(app.SetIcon("org.speechgames.seriesgames"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.speechgames.seriesgames"));
         kit::Kit kit;
         kit.Show(*form);
-        const QIcon icon = form->Window().windowIcon();
+        const QIcon icon = WindowOf(*form).windowIcon();
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString file = QStringLiteral(":/icons/org.speechgames.seriesgames/%1x%1/apps/"
                                                 "org.speechgames.seriesgames.png")

@@ -1,4 +1,5 @@
 #include "accessible/accessible.h"
+#include "core/access.h"
 
 #include "accessible/leaf.h"
 #include "accessible/modal.h"
@@ -50,7 +51,7 @@ std::vector<TControl *> ControlsOf(const TForm &form)
             if (SentenceHead(*painted) == nullptr)
                 controls.push_back(painted);
         } else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
-                   windowed != nullptr && windowed->Impl().widget)
+                   windowed != nullptr && ImplOf(*windowed).widget)
             controls.push_back(windowed);
     }
     return controls;
@@ -119,7 +120,7 @@ public:
     {
         if (m_control == nullptr)
             return {};
-        const QWidget &window = m_control->Form()->Window();
+        const QWidget &window = WindowOf(*m_control->Form());
         return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
                                  QSize(m_control->Width(), m_control->Height())});
     }
@@ -140,11 +141,11 @@ public:
             state.invalid = true;
             return state;
         }
-        const bool shown = m_control->Visible() && m_control->Form()->Window().isVisible();
+        const bool shown = m_control->Visible() && WindowOf(*m_control->Form()).isVisible();
         state.invisible = !shown;
         state.offscreen = !shown;
         state.disabled = !m_control->Enabled();
-        const FormWindow &window = m_control->Form()->Window();
+        const FormWindow &window = WindowOf(*m_control->Form());
         state.focusable = window.TabEligible(*m_control);
         state.focused = window.FocusedGraphic() == m_control && window.hasFocus();
         return state;
@@ -172,7 +173,7 @@ public:
     {
         if (m_control == nullptr || name != pressAction() || !Pressable())
             return;
-        QWidget &window = m_control->Form()->Window();
+        QWidget &window = WindowOf(*m_control->Form());
         // A click never reaches a hidden control, nor a window that a modal one blocks.
         if (!m_control->Visible() || !window.isVisible())
             return;
@@ -242,7 +243,7 @@ public:
                 continue;
             }
             const QFontMetrics &metrics = Metrics(part->Font());
-            const QWidget &window = part->Form()->Window();
+            const QWidget &window = WindowOf(*part->Form());
             const QPoint corner = window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
             return ToScreen(window, {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
                                      corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
@@ -258,7 +259,7 @@ public:
         int before = 0;
         for (const TControl *part : SentenceParts(*m_control)) {
             const QString caption = ToQ(part->Caption());
-            const QWidget &window = part->Form()->Window();
+            const QWidget &window = WindowOf(*part->Form());
             const QPoint at = FromScreen(window, point) -
                               window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
             const QFontMetrics &metrics = Metrics(part->Font());
@@ -281,7 +282,7 @@ public:
 private:
     QWidget *Host() const override
     {
-        return m_control != nullptr ? &m_control->Form()->Window() : nullptr;
+        return m_control != nullptr ? &WindowOf(*m_control->Form()) : nullptr;
     }
     QString Caption() const { return m_control != nullptr ? SentenceText(*m_control) : QString(); }
     // Where a label's text begins in its window, as the label aligns it.
@@ -325,7 +326,7 @@ ControlAccessible *Existing(const TControl &control)
 // An edit or a memo is named by its text, kept as the text changes, unless its unit names it.
 void NameByText(const TWinControl &control)
 {
-    QWidget *widget = control.Impl().widget;
+    QWidget *widget = ImplOf(control).widget;
     if (widget == nullptr || widget->property("vclNamed").toBool())
         return;
     widget->setProperty("vclNamed", true);
@@ -352,7 +353,7 @@ void NameByText(const TWinControl &control)
 QAccessibleInterface *InterfaceOf(TControl *control)
 {
     if (!control->IsGraphic()) {
-        QWidget *widget = static_cast<TWinControl *>(control)->Impl().widget;
+        QWidget *widget = ImplOf(*static_cast<TWinControl *>(control)).widget;
         NameByText(*static_cast<TWinControl *>(control));
         return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
@@ -416,7 +417,7 @@ public:
             if (painted != nullptr
                     ? painted->Control() == control
                     : !control->IsGraphic() &&
-                          static_cast<TWinControl *>(control)->Impl().widget == child->object())
+                          ImplOf(*static_cast<TWinControl *>(control)).widget == child->object())
                 return int(i);
         }
         return -1;
@@ -430,7 +431,7 @@ public:
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             if ((*it)->IsGraphic())
                 continue;
-            QWidget *w = static_cast<TWinControl *>(*it)->Impl().widget;
+            QWidget *w = ImplOf(*static_cast<TWinControl *>(*it)).widget;
             if (w->isVisible() && w->geometry().contains(local))
                 return InterfaceOf(*it);
         }

@@ -1,4 +1,5 @@
 #include "accessible/names.h"
+#include "core/access.h"
 
 #include "accessible/accessible.h"
 
@@ -54,7 +55,7 @@ void Apply(const TControl &control)
 {
     if (control.IsGraphic())
         return;
-    QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+    QWidget *widget = detail::ImplOf(static_cast<const TWinControl &>(control)).widget;
     if (widget == nullptr)
         return;
     if (const auto name = detail::GivenName(control); name && widget->accessibleName() != *name)
@@ -89,7 +90,7 @@ void NameAs(TControl &control, const String &name)
 
 void NameItems(TRadioGroup &group, std::initializer_list<String> names)
 {
-    auto *buttons = group.Impl().widget->findChild<QButtonGroup *>();
+    auto *buttons = detail::ImplOf(group).widget->findChild<QButtonGroup *>();
     int index = 0;
     for (const String &name : names)
         if (QAbstractButton *item = buttons->button(index++))
@@ -140,7 +141,7 @@ QString SentenceText(const TControl &control)
 QString ShownText(const TControl &control)
 {
     if (!control.IsGraphic()) {
-        QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+        QWidget *widget = ImplOf(static_cast<const TWinControl &>(control)).widget;
         if (auto *memo = qobject_cast<QTextEdit *>(widget))
             return memo->toPlainText();
         if (auto *edit = qobject_cast<QLineEdit *>(widget))

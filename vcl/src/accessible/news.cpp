@@ -1,4 +1,5 @@
 #include "accessible/news.h"
+#include "core/access.h"
 
 #include "accessible/accessible.h"
 #include "accessible/leaf.h"
@@ -35,13 +36,13 @@ bool Told(const TControl &control)
 
 TControl *FocusedControl(TForm &form)
 {
-    FormWindow &window = form.Window();
+    FormWindow &window = WindowOf(form);
     if (!window.isVisible())
         return nullptr;
     if (window.FocusedGraphic() != nullptr && QApplication::focusWidget() == &window)
         return window.FocusedGraphic();
     TWinControl *active = form.ActiveControl();
-    if (active != nullptr && active->Impl().widget && active->Impl().widget->hasFocus())
+    if (active != nullptr && ImplOf(*active).widget && ImplOf(*active).widget->hasFocus())
         return active;
     return nullptr;
 }
@@ -144,7 +145,7 @@ void TellNews(TForm &form, const QString &said)
             ? static_cast<NewsAccessible *>(QAccessible::accessibleInterface(known->second))
             : nullptr;
     if (news == nullptr) {
-        news = new NewsAccessible(form.Window());
+        news = new NewsAccessible(WindowOf(form));
         ids[&form] = QAccessible::registerAccessibleInterface(news);
     }
     news->Tell(said);

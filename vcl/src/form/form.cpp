@@ -1,4 +1,5 @@
 #include "controls/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/frame.h"
@@ -13,6 +14,10 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 namespace detail {
 
 QWidget *BlockedWindow()
@@ -22,7 +27,7 @@ QWidget *BlockedWindow()
     if (QWidget *active = QApplication::activeWindow())
         return active;
     TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
-    return main != nullptr && main->Visible() ? &main->Window() : nullptr;
+    return main != nullptr && main->Visible() ? &WindowOf(*main) : nullptr;
 }
 
 } // namespace detail
@@ -142,7 +147,7 @@ void TForm::PrepareControls(bool firstShowing)
 {
     for (int i = 0; i < ComponentCount(); ++i) {
         if (auto *control = dynamic_cast<TWinControl *>(Components(i)); control && firstShowing)
-            control->ApplyDueFont();
+            Access::ApplyDueFont(*control);
         if (auto *control = dynamic_cast<TControl *>(Components(i)))
             (void)control->Width();
     }
@@ -165,8 +170,8 @@ void TForm::KeepAboveBlocked()
 void TForm::GiveFocusOnShowing(bool fromStart)
 {
     if (!fromStart) {
-        if (m_activeControl != nullptr && m_activeControl->Impl().widget)
-            m_activeControl->Impl().widget->setFocus(Qt::ActiveWindowFocusReason);
+        if (m_activeControl != nullptr && ImplOf(*m_activeControl).widget)
+            ImplOf(*m_activeControl).widget->setFocus(Qt::ActiveWindowFocusReason);
         else if (m_window->Keys().Focused() != nullptr)
             m_window->Keys().Focus(m_window->Keys().Focused(), Qt::ActiveWindowFocusReason);
         return;
@@ -240,8 +245,8 @@ void TForm::Created()
         windowed.begin(), windowed.end(),
         [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < windowed.size(); ++i)
-        if (windowed[i - 1]->Impl().widget && windowed[i]->Impl().widget)
-            QWidget::setTabOrder(windowed[i - 1]->Impl().widget, windowed[i]->Impl().widget);
+        if (ImplOf(*windowed[i - 1]).widget && ImplOf(*windowed[i]).widget)
+            QWidget::setTabOrder(ImplOf(*windowed[i - 1]).widget, ImplOf(*windowed[i]).widget);
     // The layout is complete: labels fit their text whichever came first, bounds or
     // caption, and anchors keep the distances of the designed client size.
     for (int i = 0; i < ComponentCount(); ++i) {

@@ -1,4 +1,5 @@
 #include "form/formwindow.h"
+#include "core/access.h"
 
 #include "app/icon.h"
 #include "core/convert.h"
@@ -118,7 +119,7 @@ void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_placement.Resized();
-    form.Realign();
+    Access::Realign(form);
 }
 
 void FormWindow::moveEvent(QMoveEvent *event)

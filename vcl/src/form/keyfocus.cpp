@@ -1,4 +1,5 @@
 #include "form/keyfocus.h"
+#include "core/access.h"
 
 #include "accessible/accessible.h"
 #include "accessible/news.h"
@@ -18,6 +19,10 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 bool TGraphicControl::TabStop() const
 {
     if (m_tabStop >= 0)
@@ -28,7 +33,7 @@ bool TGraphicControl::TabStop() const
 void TGraphicControl::EnabledChanged()
 {
     if (!Enabled())
-        Form()->Window().Keys().Gone(*this);
+        WindowOf(*Form()).Keys().Gone(*this);
 }
 
 TGraphicControl *TForm::FocusedGraphic() const
@@ -77,7 +82,7 @@ void KeyFocus::Focus(TGraphicControl *control, Qt::FocusReason reason)
     m_marker = !control->KeyPlaces().empty() && reason != Qt::MouseFocusReason &&
                reason != Qt::ActiveWindowFocusReason;
     // The windowed control that had the focus is left.
-    m_window.form.FocusMoved(nullptr, false);
+    Access::FocusMoved(m_window.form, nullptr, false);
     if (QApplication::focusWidget() != &m_window)
         m_window.setFocus(reason);
     UpdateMarks();

@@ -2,6 +2,7 @@
 // frame's corner, placed again once the real frame is known, and a fixed window's own size.
 
 #include "form/placement.h"
+#include "core/access.h"
 
 #include "form/formwindow.h"
 #include "form/frame.h"
@@ -118,7 +119,7 @@ void Placement::Check()
     if ((Frame() != m_placedWith ||
          m_window.windowHandle()->frameGeometry().topLeft() != m_wantedCorner) &&
         m_triesLeft > 0)
-        m_window.form.Place(m_triesLeft - 1);
+        Access::Place(m_window.form, m_triesLeft - 1);
 }
 
 } // namespace detail

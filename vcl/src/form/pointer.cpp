@@ -1,6 +1,7 @@
 // Clicks the keyboard makes in the mouse's stead, and where the pointer reads meanwhile.
 
 #include "form/pointer.h"
+#include "core/access.h"
 
 #include "form/formwindow.h"
 #include "form/keypointer.h"
@@ -30,7 +31,7 @@ KeyPointer::~KeyPointer()
 
 void ClickAt(TControl *control, int x, int y)
 {
-    const QPointer<QWidget> window(&control->Form()->Window());
+    const QPointer<QWidget> window(&WindowOf(*control->Form()));
     if (control->OnMouseDown)
         control->OnMouseDown(control, mbLeft, ssLeft, x, y);
     if (window && control->Visible() && control->OnClick)

@@ -1,6 +1,7 @@
 // The chain Tab walks: the painted and the windowed controls that take the keyboard, in
 // creation order or in reading order, the windowed ones keeping their own tab order.
 
+#include "core/access.h"
 #include "form/formwindow.h"
 #include "form/keyfocus.h"
 #include "form/keypointer.h"
@@ -23,7 +24,7 @@ std::vector<TControl *> TabChain(const TForm &form)
             painted != nullptr && painted->TabStop())
             chain.push_back(painted);
         else if (auto *windowed = dynamic_cast<TWinControl *>(component);
-                 windowed != nullptr && windowed->Impl().widget && windowed->TabStop())
+                 windowed != nullptr && ImplOf(*windowed).widget && windowed->TabStop())
             chain.push_back(windowed);
     }
     if (form.TabInReadingOrder()) {
@@ -63,7 +64,7 @@ bool KeyFocus::TabEligible(const TControl &control) const
         return false;
     if (!control.IsGraphic()) {
         const auto &windowed = static_cast<const TWinControl &>(control);
-        const QWidget *widget = windowed.Impl().widget;
+        const QWidget *widget = ImplOf(windowed).widget;
         return widget != nullptr && windowed.TabStop() && widget->isVisible() &&
                widget->isEnabled();
     }
@@ -92,7 +93,8 @@ bool KeyFocus::TabTo(bool next)
         if (control->IsGraphic()) {
             if (control == m_focus && focus == &m_window)
                 at = i;
-        } else if (const QWidget *widget = static_cast<const TWinControl *>(control)->Impl().widget;
+        } else if (const QWidget *widget =
+                       ImplOf(*static_cast<const TWinControl *>(control)).widget;
                    focus != nullptr && (widget == focus || widget->isAncestorOf(focus))) {
             at = i;
         }
@@ -119,7 +121,7 @@ void KeyFocus::MoveFocus(TControl *control, Qt::FocusReason reason)
 {
     if (control->IsGraphic())
         Focus(static_cast<TGraphicControl *>(control), reason);
-    else if (QWidget *widget = static_cast<TWinControl *>(control)->Impl().widget)
+    else if (QWidget *widget = ImplOf(*static_cast<TWinControl *>(control)).widget)
         widget->setFocus(reason);
 }
 
