@@ -65,8 +65,11 @@ ensure_packages() {
   fi
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  # sudo asks for the password on the terminal itself, so the log takes all the rest; apt-get
-  # reads nothing, so a question of a package cannot wait unseen for an answer.
+  # The password is asked for first, on the teacher's terminal, so the log takes all the rest;
+  # apt-get reads nothing, so a question of a package cannot wait unseen for an answer.
+  if [ -n "$log" ] && [ ${#sudo[@]} -gt 0 ]; then
+    sudo -v || failed "Installing the packages"
+  fi
   quietly "${sudo[@]}" apt-get update -q < /dev/null || failed "Installing the packages"
   DEBIAN_FRONTEND=noninteractive quietly "${sudo[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}" < /dev/null || failed "Installing the packages"
