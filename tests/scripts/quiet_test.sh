@@ -86,6 +86,31 @@ grep -q $'\rBuilding the programs: 100%' "$out" || fail "on a terminal, the buil
 started_with "$work/tty/storygame" || fail "a first run on a terminal did not start the program"
 echo "PASS: a first run on a terminal prints $lines lines, the build's rewritten in place"
 
+# Packages to install, with stand-ins for dpkg-query (nothing installed), sudo and apt-get: one
+# line for the stage, apt-get's output in the log; apt-get failing stops the run there.
+fakes="$work/fakes"
+mkdir -p "$fakes"
+printf '#!/bin/sh\nexit 0\n' > "$fakes/dpkg-query"
+printf '#!/bin/sh\n[ "$1" = -v ] && exit 0\nexec "$@"\n' > "$fakes/sudo"
+printf '#!/bin/sh\necho "Get:1 apt-get $*"\nexit "${APT_RC:-0}"\n' > "$fakes/apt-get"
+chmod +x "$fakes"/*
+for apt_rc in 0 100; do
+  PATH="$fakes:$PATH" APT_RC=$apt_rc run "$fixture" "$work/install"
+  case="a run installing packages with apt-get exiting with $apt_rc"
+  [ "$(grep -c '^Installing the missing packages' "$out")" -eq 1 ] || fail "$case did not say it installs once"
+  if [ "$apt_rc" -eq 0 ]; then
+    [ "$rc" -eq 0 ] && started_with "$work/install/storygame" || fail "$case did not build and start the program"
+    grep -q 'Get:' "$out" && fail "$case showed apt-get's output"
+    grep -q 'Get:1 apt-get install .*qt6-base-dev' "$work/install/run.log" || fail "$case kept no apt-get output in the log"
+  else
+    [ "$rc" -ne 0 ] || fail "$case exited with 0"
+    grep -qF "The whole log is in $work/install/run.log" "$out" || fail "$case did not name its log"
+    grep -q 'Get:1 apt-get update' "$out" || fail "$case did not show the log's last lines"
+    [ ! -f "$work/started" ] || fail "$case started the program"
+  fi
+  echo "PASS: $case: one line, apt-get's output only in the log or the failure's report"
+done
+
 # A failing build, in a copy of the project broken in one way each:
 #   script | file to break | text appended | what the output shows of the log
 failures=(
