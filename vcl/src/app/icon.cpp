@@ -10,6 +10,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -33,6 +34,8 @@ namespace {
 class DrawnIcon : public QIconEngine
 {
 public:
+    static constexpr int kLargestForWindows = 48;
+
     explicit DrawnIcon(std::map<int, QString> files)
         : m_files(std::move(files))
     {}
@@ -54,11 +57,15 @@ public:
         const qreal scale = painter->device()->devicePixelRatioF();
         painter->drawPixmap(rect, Covering((QSizeF(rect.size()) * scale).toSize(), scale));
     }
+    // The window system is handed every size listed here, each decoded at once: only those a
+    // title bar, a task bar or a window switcher shows. A larger place (a dock, the menu) takes
+    // the desktop entry's icon from the icon theme.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (const auto &file : m_files)
-            sizes.append(QSize(file.first, file.first));
+            if (file.first <= kLargestForWindows)
+                sizes.append(QSize(file.first, file.first));
         return sizes;
     }
     bool isNull() override { return m_files.empty(); }
@@ -91,8 +98,9 @@ private:
 
 } // namespace
 
-// Decoding every size of the icon costs a tenth of the start-up, and the window manager asks for
-// it only once the window is up: the windows get it after the first paint.
+// Decoding the icon's drawings costs a tenth of the start-up, and the window manager shows it
+// only once the window is up: the windows get it once the child's first move or key has been
+// handled, or a few seconds after the first paint if none comes.
 bool TApplication::SetIcon(const String &name)
 {
     std::map<int, QString> files;
@@ -122,10 +130,51 @@ void ApplyDueIcon()
     QApplication::setWindowIcon(QIcon(new DrawnIcon(std::exchange(dueIcon, {}))));
 }
 
+namespace {
+
+constexpr int kIconAtTheLatestMs = 3000;
+
+// Waits for the first input of the child's and gives the icon once it is handled.
+class FirstInput final : public QObject
+{
+public:
+    explicit FirstInput(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kIconAtTheLatestMs, this, [this] { Handled(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &FirstInput::Handled, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Handled()
+    {
+        ApplyDueIcon();
+        deleteLater();
+    }
+};
+
+} // namespace
+
 void IconDueAfterPaint()
 {
     if (!dueIcon.empty() && !std::exchange(dueIconPosted, true))
-        QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
+        new FirstInput(qApp); // owned by the application, gone once the icon is given
 }
 
 } // namespace detail
