@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,28 @@ namespace detail {
 namespace {
 
 constexpr int kMarkerRadius = 24;
+constexpr int kRingHalf = kMarkerRadius + 4; // the white pen's half width and a pixel beside
+
+// A ring wide enough to leave what it marks in sight, drawn once for a screen's ratio: the
+// arrows move it often, and two antialiased circles cost more than the rest of the key.
+const QPixmap &Ring(qreal ratio)
+{
+    static QPixmap ring;
+    if (ring.isNull() || ring.devicePixelRatio() != ratio) {
+        ring = QPixmap(QSize(2 * kRingHalf, 2 * kRingHalf) * ratio);
+        ring.setDevicePixelRatio(ratio);
+        ring.fill(Qt::transparent);
+        QPainter painter(&ring);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF centre(kRingHalf, kRingHalf);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+        painter.setPen(QPen(QColor(220, 0, 0), 3));
+        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+    }
+    return ring;
+}
 
 // The nearest of the points in the arrow's direction: the least way along it, a way across
 // counting twice; -1 when none lies that way.
@@ -270,13 +293,9 @@ void KeyFocus::Paint(QPainter &painter) const
     if (m_marker && std::size_t(m_place) < places.size()) {
         const QPointF at =
             r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
-        // A ring wide enough to leave what it marks in sight.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::white, 6));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
-        painter.setPen(QPen(QColor(220, 0, 0), 3));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QPixmap &ring = Ring(ratio);
+        painter.drawPixmap(at - QPointF(kRingHalf, kRingHalf), ring);
     }
     painter.restore();
 }
