@@ -1,7 +1,7 @@
 #include "kit.h"
 #include "core/access.h"
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/convert.h"
 #include "core/hooks.h"
 #include "form/formwindow.h"

@@ -2,7 +2,7 @@
 
 // What the library's tests share: a look at the painted window.
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
 #include "core/hooks.h"

@@ -8,7 +8,7 @@
 #include "accessible/screen.h"
 #include "accessible/textpieces.h"
 #include "controls/widgets.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/pointer.h"

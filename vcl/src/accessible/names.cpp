@@ -3,7 +3,7 @@
 
 #include "accessible/accessible.h"
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 

@@ -4,7 +4,7 @@
 #include "accessible/accessible.h"
 #include "accessible/leaf.h"
 #include "accessible/names.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 

@@ -21,7 +21,54 @@ namespace vcl {
 namespace {
 // The drawings of the icon SetIcon named, by size, until the windows have them.
 std::map<int, QString> dueIcon;
-bool dueIconPosted = false;
+bool dueIconWatched = false;
+
+constexpr int kIconAtTheLatestMs = 3000;
+
+// Waits for the first window's paint, then for the child's first input, and gives the icon
+// once that is handled; a few seconds after the paint if no input comes.
+class FirstInput final : public QObject
+{
+public:
+    explicit FirstInput(QObject *application)
+        : QObject(application)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!std::exchange(m_painted, true))
+                QTimer::singleShot(kIconAtTheLatestMs, this, [this] { Handled(); });
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            if (m_painted) {
+                qApp->removeEventFilter(this);
+                QMetaObject::invokeMethod(this, &FirstInput::Handled, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Handled()
+    {
+        detail::ApplyDueIcon();
+        dueIconWatched = false;
+        deleteLater();
+    }
+
+    bool m_painted = false;
+};
+
 } // namespace
 
 namespace {
@@ -116,7 +163,8 @@ bool TApplication::SetIcon(const String &name)
     if (files.empty())
         return false;
     dueIcon = std::move(files);
-    dueIconPosted = false;
+    if (!std::exchange(dueIconWatched, true))
+        new FirstInput(qApp); // gone once the icon is given
     return true;
 }
 
@@ -128,53 +176,6 @@ void ApplyDueIcon()
         return;
     // QIcon owns its engine.
     QApplication::setWindowIcon(QIcon(new DrawnIcon(std::exchange(dueIcon, {}))));
-}
-
-namespace {
-
-constexpr int kIconAtTheLatestMs = 3000;
-
-// Waits for the first input of the child's and gives the icon once it is handled.
-class FirstInput final : public QObject
-{
-public:
-    explicit FirstInput(QObject *parent)
-        : QObject(parent)
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(kIconAtTheLatestMs, this, [this] { Handled(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &FirstInput::Handled, Qt::QueuedConnection);
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Handled()
-    {
-        ApplyDueIcon();
-        deleteLater();
-    }
-};
-
-} // namespace
-
-void IconDueAfterPaint()
-{
-    if (!dueIcon.empty() && !std::exchange(dueIconPosted, true))
-        new FirstInput(qApp); // owned by the application, gone once the icon is given
 }
 
 } // namespace detail

@@ -2,7 +2,7 @@
 #include <vcl/forms.h>
 
 #include "accessible/accessible.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"

@@ -5,7 +5,7 @@
 // taking the focus for a while is no exit).
 
 #include "accessible/names.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/access.h"
 #include "form/formwindow.h"
 #include "graphics/colors.h"

@@ -1,4 +1,4 @@
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"

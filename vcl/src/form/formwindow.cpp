@@ -1,7 +1,6 @@
 #include "form/formwindow.h"
 #include "core/access.h"
 
-#include "app/icon.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/paintcontext.h"
@@ -48,7 +47,6 @@ TControl *FormWindow::ControlAt(QPoint point) const
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
-    IconDueAfterPaint();
     // A caret blinking in an edit asks for the window beneath it too, but the edit paints all
     // of its rectangle but the rounded corners (three pixels along each side of a corner).
     QRegion dirty = event->region();

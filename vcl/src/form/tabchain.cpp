@@ -6,7 +6,7 @@
 #include "form/keyfocus.h"
 #include "form/keypointer.h"
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 
 #include <QApplication>
 
