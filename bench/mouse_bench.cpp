@@ -1,6 +1,7 @@
 // Pointer handling cost: a mouse move over a form of 30 graphic controls whose handlers
 // change hover colours, and one drag step of a 100 x 100 picture, each handled and repainted.
 
+#include "core/access.h"
 #include "form/formwindow.h"
 #include "kit.h"
 
@@ -9,6 +10,9 @@
 #include <QTest>
 
 #include <iostream>
+
+using vcl::detail::ImplOf;
+using vcl::detail::WindowOf;
 
 using namespace vcl;
 
@@ -75,7 +79,7 @@ int main(int argc, char **argv)
     auto *form = app.CreateForm<THoverForm>();
     kit::Kit kit;
     kit.Show(*form);
-    QWidget &window = form->Window();
+    QWidget &window = WindowOf(*form);
 
     constexpr int moves = 2000;
     const double hover = PerEventMicroseconds(moves, [&](int i) {

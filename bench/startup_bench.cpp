@@ -2,6 +2,7 @@
 // creating the same number of plain Qt widgets and painting one window of them.
 // Prints both times, their ratio and the resident memory afterwards.
 
+#include "core/access.h"
 #include "form/formwindow.h"
 #include "kit.h"
 #include "program.h"
@@ -14,6 +15,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+
+using vcl::detail::ImplOf;
+using vcl::detail::WindowOf;
 
 namespace {
 
@@ -49,7 +53,7 @@ int main(int argc, char **argv)
         vcl::TApplication app;
         StartProgram(app);
         components = CountComponents(app);
-        (void)app.MainForm()->Window().grab();
+        (void)WindowOf(*app.MainForm()).grab();
     }
 
     QElapsedTimer timer;
@@ -58,7 +62,7 @@ int main(int argc, char **argv)
         timer.start();
         vcl::TApplication app;
         StartProgram(app);
-        QPixmap shot = app.MainForm()->Window().grab();
+        QPixmap shot = WindowOf(*app.MainForm()).grab();
         programNs += timer.nsecsElapsed();
     }
 
@@ -74,7 +78,7 @@ int main(int argc, char **argv)
 
     vcl::TApplication app;
     StartProgram(app);
-    (void)app.MainForm()->Window().grab();
+    (void)WindowOf(*app.MainForm()).grab();
     const double programMs = double(programNs) / rounds / 1e6;
     const double plainMs = double(plainNs) / rounds / 1e6;
     std::cout << PROGRAM_NAME << ": " << components << " components; start " << programMs << " ms, "

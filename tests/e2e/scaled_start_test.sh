@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a program on a screen scaled to 2: its main window comes up at twice its size in
-# screen pixels, and carries each drawing of its icon once, at the drawing's own size.
+# screen pixels, and once the first input is handled it carries each drawing of its icon that a
+# title bar, a task bar or a switcher shows, once, at the drawing's own size.
 # Usage: scaled_start_test.sh <executable> <caption> <WxH>
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -11,8 +12,13 @@ E2E_SCREEN=1920x1440x24 start_desktop
 QT_SCALE_FACTOR=2 start_program "$program"
 id=$(wait_window "$caption")
 expect_size "$id" "$(( ${size%x*} * 2 ))x$(( ${size#*x} * 2 ))"
-icons=$("$XQ" icons "$id" | sort -n | tr '\n' ' ')
-[ "$icons" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] || fail "the window's icons at ratio 2 are: $icons"
+xdotool mousemove --window "$id" 5 5
+icons=""
+iconed() {
+  icons=$("$XQ" icons "$id" | sort -n | tr '\n' ' ')
+  [ "$icons" = "16x16 24x24 32x32 48x48 " ]
+}
+poll 10 iconed || fail "the window's icons at ratio 2 are: $icons"
 close_window "$id"
 expect_ended
 echo "PASS: $(basename "$program") starts at ratio 2 on '$caption' with each icon drawing once"

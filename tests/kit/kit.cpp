@@ -1,6 +1,7 @@
 #include "kit.h"
+#include "core/access.h"
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
 #include "core/convert.h"
 #include "core/hooks.h"
 #include "form/formwindow.h"
@@ -21,6 +22,9 @@
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
+
+using vcl::detail::ImplOf;
+using vcl::detail::WindowOf;
 
 namespace kit {
 
@@ -212,7 +216,7 @@ void Kit::Show(vcl::TForm &form)
 
 void Kit::Activate(vcl::TForm &form)
 {
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window, 1000);
     Process();
@@ -220,9 +224,9 @@ void Kit::Activate(vcl::TForm &form)
 
 void Kit::CloseBox(vcl::TForm &form)
 {
-    if (BlockedByModal(form.Window()))
+    if (BlockedByModal(WindowOf(form)))
         return; // the close box of a window behind a modal one takes no click either
-    form.Window().close();
+    WindowOf(form).close();
     Process();
 }
 
@@ -236,7 +240,7 @@ vcl::TControl &Kit::Find(vcl::TForm &form, const std::string &name)
 
 vcl::TPoint Kit::ClientToScreen(vcl::TForm &form, int x, int y) const
 {
-    const QPoint p = form.Window().mapToGlobal(QPoint(x, y));
+    const QPoint p = WindowOf(form).mapToGlobal(QPoint(x, y));
     return {p.x(), p.y()};
 }
 
@@ -250,13 +254,13 @@ void Kit::ClickWithPointerAt(vcl::TForm &form, int x, int y, vcl::TPoint pointer
 {
     QCursor::setPos(pointer.x, pointer.y);
     Process();
-    SendClick(form.Window(), QPoint(x, y), Qt::LeftButton);
+    SendClick(WindowOf(form), QPoint(x, y), Qt::LeftButton);
     Process();
 }
 
 void Kit::PostClickAt(vcl::TForm &form, int x, int y)
 {
-    const auto [target, local] = WidgetAt(form.Window(), QPoint(x, y));
+    const auto [target, local] = WidgetAt(WindowOf(form), QPoint(x, y));
     const QPoint global = target->mapToGlobal(local);
     QCoreApplication::postEvent(target,
                                 new QMouseEvent(QEvent::MouseButtonPress, local, global,
@@ -268,7 +272,7 @@ void Kit::PostClickAt(vcl::TForm &form, int x, int y)
 
 void Kit::ClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 {
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     if (BlockedByModal(window))
         return;
     const QPoint p(x, y);
@@ -288,11 +292,11 @@ void Kit::Click(vcl::TForm &form, const std::string &name, vcl::TMouseButton but
 void Kit::ClickItem(vcl::TForm &form, const std::string &name, int item)
 {
     auto &group = dynamic_cast<vcl::TRadioGroup &>(Find(form, name));
-    const auto radios = group.Impl().widget->findChildren<QRadioButton *>();
+    const auto radios = ImplOf(group).widget->findChildren<QRadioButton *>();
     if (item < 0 || item >= radios.size())
         return;
     QRadioButton *radio = radios[item];
-    const QPoint p = radio->mapTo(&form.Window(), QPoint(8, radio->height() / 2));
+    const QPoint p = radio->mapTo(&WindowOf(form), QPoint(8, radio->height() / 2));
     ClickAt(form, p.x(), p.y());
 }
 
@@ -301,27 +305,27 @@ void Kit::Press(vcl::TForm &form, const std::string &name, vcl::TMouseButton but
     const vcl::TControl &control = Find(form, name);
     const QPoint p(control.Left() + (x < 0 ? control.Width() / 2 : x),
                    control.Top() + (y < 0 ? control.Height() / 2 : y));
-    if (BlockedByModal(form.Window()))
+    if (BlockedByModal(WindowOf(form)))
         return;
-    QCursor::setPos(form.Window().mapToGlobal(p));
+    QCursor::setPos(WindowOf(form).mapToGlobal(p));
     Process();
-    QTest::mousePress(&form.Window(), ToQt(button), {}, p);
+    QTest::mousePress(&WindowOf(form), ToQt(button), {}, p);
     Process();
 }
 
 void Kit::ReleaseAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 {
-    if (BlockedByModal(form.Window()))
+    if (BlockedByModal(WindowOf(form)))
         return;
-    QCursor::setPos(form.Window().mapToGlobal(QPoint(x, y)));
+    QCursor::setPos(WindowOf(form).mapToGlobal(QPoint(x, y)));
     Process();
-    QTest::mouseRelease(&form.Window(), ToQt(button), {}, QPoint(x, y));
+    QTest::mouseRelease(&WindowOf(form), ToQt(button), {}, QPoint(x, y));
     Process();
 }
 
 void Kit::MoveTo(vcl::TForm &form, int x, int y)
 {
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     if (BlockedByModal(window))
         return;
     QCursor::setPos(window.mapToGlobal(QPoint(x, y)));
@@ -341,7 +345,7 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
 {
     const vcl::TControl &control = Find(form, name);
     const QPoint start(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     if (BlockedByModal(window))
         return;
     QTest::mousePress(&window, ToQt(button), {}, start);
@@ -356,7 +360,7 @@ void Kit::Drag(vcl::TForm &form, const std::string &name, int dx, int dy, int st
 
 void Kit::DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button)
 {
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     if (BlockedByModal(window))
         return;
     const QPoint p(x, y);
@@ -387,7 +391,7 @@ void Kit::DoubleClickAt(vcl::TForm &form, int x, int y, vcl::TMouseButton button
 void Kit::DragBetween(vcl::TForm &form, vcl::TPoint from, vcl::TPoint to, vcl::TMouseButton button,
                       int steps)
 {
-    QWidget &window = form.Window();
+    QWidget &window = WindowOf(form);
     if (BlockedByModal(window))
         return;
     const QPoint start(from.x, from.y);
@@ -504,7 +508,7 @@ std::string Kit::FocusedName(vcl::TForm &form)
 std::string Kit::ShownText(vcl::TForm &form, const std::string &name)
 {
     auto &control = dynamic_cast<vcl::TWinControl &>(Find(form, name));
-    QWidget *w = control.Impl().widget;
+    QWidget *w = ImplOf(control).widget;
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return FromQ(edit->text());
     if (auto *memo = qobject_cast<QTextEdit *>(w))
@@ -516,7 +520,7 @@ std::string Kit::ShownText(vcl::TForm &form, const std::string &name)
 
 vcl::TColor Kit::PixelAt(vcl::TForm &form, int x, int y)
 {
-    const QImage image = form.Window().grab(QRect(x, y, 1, 1)).toImage();
+    const QImage image = WindowOf(form).grab(QRect(x, y, 1, 1)).toImage();
     const QRgb p = image.pixel(0, 0);
     return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
 }
@@ -588,12 +592,12 @@ std::string Kit::ModalTrap()
 
 bool Kit::Grab(vcl::TForm &form, const std::string &path)
 {
-    return form.Window().grab().save(ToQ(path));
+    return WindowOf(form).grab().save(ToQ(path));
 }
 
 QImage Kit::GrabScreen(vcl::TForm &form, vcl::TRect rect)
 {
-    return form.Window()
+    return WindowOf(form)
         .grab(vcl::detail::ToQRect(rect))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
@@ -601,7 +605,7 @@ QImage Kit::GrabScreen(vcl::TForm &form, vcl::TRect rect)
 
 double Kit::Ratio(vcl::TForm &form)
 {
-    return form.Window().devicePixelRatioF();
+    return WindowOf(form).devicePixelRatioF();
 }
 
 } // namespace kit

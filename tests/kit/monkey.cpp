@@ -1,4 +1,5 @@
 #include "monkey.h"
+#include "core/access.h"
 
 #include "form/formwindow.h"
 
@@ -11,6 +12,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+
+using vcl::detail::ImplOf;
+using vcl::detail::WindowOf;
 
 namespace kit {
 
@@ -337,7 +341,7 @@ vcl::TControl *Monkey::PickControl(vcl::TForm &form)
 
 void Monkey::ActOnForm(vcl::TForm &form, MonkeyStep &step)
 {
-    if (Kit::ModalForm() == &form && QApplication::activeWindow() != &form.Window())
+    if (Kit::ModalForm() == &form && QApplication::activeWindow() != &WindowOf(form))
         m_kit.Activate(form); // as the window system does with the window it shows
     if (&form != m_visit)
         NewVisit(form);

@@ -246,7 +246,7 @@ private slots:
     }
 
     // What each stage's text names is drawn inside that stage's zone: the child who clicks
-    // the firs, a hare, the rowan, the squirrel or the open snow wins the stage.
+    // the firs, a hare, the rowan, the squirrel or its hollow, or the open snow wins the stage.
     void namedPlaceWins_data()
     {
         QTest::addColumn<int>("stage");
@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("2: a hare's ear, bottom left") << 2 << 118 << 490 << QColor(0xF3A5B7);
         QTest::newRow("3: the rowan, middle") << 3 << 241 << 330 << QColor(0x7E6858);
         QTest::newRow("4: the squirrel, top right") << 4 << 412 << 138 << QColor(0xDA6422);
+        QTest::newRow("4: the squirrels' hollow, top right") << 4 << 457 << 158 << QColor(0x3B2216);
         QTest::newRow("5: tracks in the snow, bottom right") << 5 << 403 << 525 << QColor(0xA9C0DC);
     }
 

@@ -185,7 +185,7 @@ private slots:
                 return;
             // Qt owns a posted event.
             QCoreApplication::postEvent(
-                &form->Window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+                &WindowOf(*form), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         };
         heard.Clear();
         kit.Press(kit::Key::Space);

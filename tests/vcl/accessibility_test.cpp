@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QAccessible>
@@ -163,7 +164,7 @@ QRect OnScreen(const QRect &logical, qreal ratio)
 
 QAccessibleInterface *Frame(TForm &form)
 {
-    return QAccessible::queryAccessibleInterface(&form.Window());
+    return QAccessible::queryAccessibleInterface(&WindowOf(form));
 }
 
 QAccessibleInterface *Child(TForm &form, const std::string &name)
@@ -249,13 +250,13 @@ private slots:
 
         // In the screen's own pixels, where the window shows it, as a real widget at the same
         // place is, whatever the screen's pixel ratio.
-        const qreal ratio = form->Window().devicePixelRatioF();
+        const qreal ratio = WindowOf(*form).devicePixelRatioF();
         QCOMPARE(Child(*form, "Under")->rect(), Child(*form, "Edit1")->rect());
-        const QPoint corner = form->Window().mapToGlobal(QPoint(60, 40));
+        const QPoint corner = WindowOf(*form).mapToGlobal(QPoint(60, 40));
         QCOMPARE(word->rect(),
                  OnScreen(QRect(corner, QSize(form->Word->Width(), form->Word->Height())), ratio));
-        QCOMPARE(Frame(*form)->rect(), OnScreen(form->Window().geometry(), ratio));
-        const QPoint button = form->Window().mapToGlobal(QPoint(10, 140));
+        QCOMPARE(Frame(*form)->rect(), OnScreen(WindowOf(*form).geometry(), ratio));
+        const QPoint button = WindowOf(*form).mapToGlobal(QPoint(10, 140));
         QCOMPARE(Child(*form, "Button1")->rect(), OnScreen(QRect(button, QSize(100, 30)), ratio));
         const QPoint inWord = word->rect().topLeft() + QPoint(5, 5) * ratio;
         QCOMPARE(Frame(*form)->childAt(inWord.x(), inWord.y()), word);
@@ -424,7 +425,7 @@ private slots:
         QAccessibleTextInterface *text = sentence->textInterface();
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("котба"));
         // Each letter where it is painted, the wrong one in its own part.
-        const QPoint syllable = OnScreen(QRect(form->Window().mapToGlobal(QPoint(
+        const QPoint syllable = OnScreen(QRect(WindowOf(*form).mapToGlobal(QPoint(
                                                    form->Syllable->Left(), form->Syllable->Top())),
                                                QSize(1, 1)),
                                          kit::Kit::Ratio(*form))

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QApplication>
@@ -67,25 +68,29 @@ private slots:
         QVERIFY(shown);
     }
 
-    // The embedded icon reaches the windows and their boxes at every size, and each size
-    // is its own drawing, not one picture scaled.
+    // The embedded icon reaches the windows and their boxes once the first input is handled,
+    // with the sizes a title bar, a task bar and a switcher show, and each size is its own
+    // drawing, not one picture scaled.
     void setIconGivesEveryWindowTheProgramsIcon()
     {
         TApplication app;
         auto *form = app.CreateForm<TMain>();
         QVERIFY(!app.SetIcon("org.speechgames.nosuch"));
-        QVERIFY(form->Window().windowIcon().availableSizes().isEmpty());
+        QVERIFY(WindowOf(*form).windowIcon().availableSizes().isEmpty());
 
         QVERIFY(app.SetIcon("org.speechgames.seriesgames"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.speechgames.seriesgames"));
         kit::Kit kit;
         kit.Show(*form);
-        const QIcon icon = form->Window().windowIcon();
+        QVERIFY(WindowOf(*form).windowIcon().availableSizes().isEmpty());
+        kit.MoveTo(*form, 5, 5);
+        QTRY_VERIFY(!WindowOf(*form).windowIcon().availableSizes().isEmpty());
+        const QIcon icon = WindowOf(*form).windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString file = QStringLiteral(":/icons/org.speechgames.seriesgames/%1x%1/apps/"
                                                 "org.speechgames.seriesgames.png")
                                      .arg(size);
-            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(file));
             QCOMPARE(
                 icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                 QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied));

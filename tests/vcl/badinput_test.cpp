@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QCloseEvent>
@@ -190,7 +191,7 @@ private slots:
         const char *texts[] = {"ж", "Ёлка", "кот 😀", "猫", "и\xcc\x86", "", "\t", "abc"};
         // One random event on a window; `names` are its controls.
         const auto event = [&](TForm &target, const std::vector<std::string> &names) {
-            QWindow *window = target.Window().windowHandle();
+            QWindow *window = WindowOf(target).windowHandle();
             const int x = pick(target.ClientWidth());
             const int y = pick(target.ClientHeight());
             switch (pick(9)) {
@@ -374,7 +375,7 @@ private slots:
         auto *dialog = app.CreateForm<TDialog>();
         kit::Kit kit;
         dialog->onNext = [&] {
-            QCoreApplication::postEvent(&dialog->Window(), new QCloseEvent);
+            QCoreApplication::postEvent(&WindowOf(*dialog), new QCloseEvent);
             Application->ProcessMessages();
             dialog->log.push_back(dialog->Visible() ? "still up" : "closed inside the handler");
             Application->ProcessMessages();

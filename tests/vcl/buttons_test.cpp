@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QFontInfo>
@@ -71,7 +72,7 @@ private slots:
         kit.Show(*form); // a window resolves its fonts when first shown
         QCOMPARE(kit::Kit::ShownText(*form, "Button1"), std::string("Готово !"));
         QCOMPARE(kit::Kit::ShownText(*form, "BitBtn1"), std::string("ОК"));
-        const QFont font = form->Button1->Impl().widget->font();
+        const QFont font = ImplOf(*form->Button1).widget->font();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(font).pixelSize(), 16);
         QVERIFY(QFontInfo(font).bold());

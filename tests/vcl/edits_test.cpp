@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QLineEdit>
@@ -61,7 +62,7 @@ enum Change { Typed, OverSelection, Backspace, Delete, Pasted, Program, Cleared 
 
 QLineEdit *LineEdit(TEdit &edit)
 {
-    return static_cast<QLineEdit *>(edit.Impl().widget.data());
+    return static_cast<QLineEdit *>(ImplOf(edit).widget.data());
 }
 
 } // namespace
@@ -172,7 +173,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         kit.Show(*other);
-        QVERIFY(!form->Window().isActiveWindow());
+        QVERIFY(!WindowOf(*form).isActiveWindow());
         form->log.clear();
         kit.ClickAt(*form, form->Edit2->Left() + 110, form->Edit2->Top() + 12);
         kit.Activate(*form);
@@ -272,12 +273,12 @@ private slots:
         auto *form = app.CreateForm<TEdits>();
         kit::Kit kit;
         kit.Show(*form);
-        form->Window().resize(400, 200);
+        WindowOf(*form).resize(400, 200);
         kit::Kit::Process();
         QCOMPARE(vcltest::Bounds(*form->Corner), QRect(300, 10, 90, 24));
         QCOMPARE(vcltest::Bounds(*form->Wide), QRect(10, 130, 380, 24));
         QCOMPARE(vcltest::Bounds(*form->Edit1), QRect(10, 10, 120, 24));
-        QCOMPARE(form->Corner->Impl().widget->geometry(), QRect(300, 10, 90, 24));
+        QCOMPARE(ImplOf(*form->Corner).widget->geometry(), QRect(300, 10, 90, 24));
         form->SetClientSize(250, 200);
         QCOMPARE(vcltest::Bounds(*form->Corner), QRect(150, 10, 90, 24));
         QCOMPARE(vcltest::Bounds(*form->Wide), QRect(10, 130, 230, 24));

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QFontInfo>
@@ -81,7 +82,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form); // a window resolves its fonts when first shown
         const int n = int(text.size());
-        const QFontMetrics metrics(form->Edit1->Impl().widget->font());
+        const QFontMetrics metrics(ImplOf(*form->Edit1).widget->font());
         qInfo("Courier New 32 px bold: %d characters, label %d x %d px, advance %d px (%.3f "
               "exact), edit advance %d",
               n, form->Label1->Width(), form->Label1->Height(),

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QScreen>
@@ -113,7 +114,7 @@ public:
 // A click as the window system delivers it: refused to a window a modal one blocks.
 void SystemClick(TForm &form, int x, int y)
 {
-    QTest::mouseClick(form.Window().windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseClick(WindowOf(form).windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
     kit::Kit::Process();
 }
 
@@ -148,16 +149,16 @@ private slots:
         kit::Kit kit;
         kit.Show(*probe);
         kit.Show(*dialog);
-        QCOMPARE(probe->Window().windowTitle(), QStringLiteral("Проба"));
-        QCOMPARE(probe->Window().size(), QSize(300, 200));
-        QCOMPARE(dialog->Window().size(), QSize(240, 160));
+        QCOMPARE(WindowOf(*probe).windowTitle(), QStringLiteral("Проба"));
+        QCOMPARE(WindowOf(*probe).size(), QSize(300, 200));
+        QCOMPARE(WindowOf(*dialog).size(), QSize(240, 160));
         QCOMPARE(dialog->ClientWidth(), 240);
         QCOMPARE(dialog->ClientHeight(), 160);
         // Both offer the title bar's maximise.
-        QVERIFY(dialog->Window().windowFlags() & Qt::WindowMaximizeButtonHint);
-        QVERIFY(probe->Window().windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(WindowOf(*dialog).windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(WindowOf(*probe).windowFlags() & Qt::WindowMaximizeButtonHint);
         probe->SetCaption("Другое");
-        QCOMPARE(probe->Window().windowTitle(), QStringLiteral("Другое"));
+        QCOMPARE(WindowOf(*probe).windowTitle(), QStringLiteral("Другое"));
     }
 
     // A single border is not dragged to another size, but maximised it fills the screen with
@@ -171,12 +172,12 @@ private slots:
         kit::Kit kit;
         kit.Show(*probe);
         kit.Show(*dialog);
-        QWidget &window = dialog->Window();
+        QWidget &window = WindowOf(*dialog);
         window.resize(300, 220);
         QTRY_COMPARE(window.size(), QSize(240, 160));
-        probe->Window().resize(350, 250);
+        WindowOf(*probe).resize(350, 250);
         QTest::qWait(0);
-        QCOMPARE(probe->Window().size(), QSize(350, 250));
+        QCOMPARE(WindowOf(*probe).size(), QSize(350, 250));
 
         window.setWindowState(Qt::WindowMaximized);
         const QSize screen = window.screen()->availableGeometry().size();
@@ -206,14 +207,15 @@ private slots:
         QCOMPARE(probe->Top(), 50);
         const TPoint client = kit.ClientToScreen(*probe, 0, 0);
         QVERIFY(client.x >= 100 && client.y >= 50);
-        QCOMPARE(probe->Width(), probe->Window().frameGeometry().width());
-        QCOMPARE(client.x - probe->Left() + probe->ClientWidth() +
-                     (probe->Window().frameGeometry().right() - probe->Window().geometry().right()),
-                 probe->Width());
+        QCOMPARE(probe->Width(), WindowOf(*probe).frameGeometry().width());
+        QCOMPARE(
+            client.x - probe->Left() + probe->ClientWidth() +
+                (WindowOf(*probe).frameGeometry().right() - WindowOf(*probe).geometry().right()),
+            probe->Width());
 
         kit.Show(*dialog);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect frame = dialog->Window().frameGeometry();
+        const QRect frame = WindowOf(*dialog).frameGeometry();
         QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1 &&
                      std::abs(frame.center().y() - screen.center().y()) <= 1,
                  qPrintable(QStringLiteral("frame centred at %1,%2")
@@ -233,15 +235,15 @@ private slots:
         kit::Kit kit;
         kit.Show(*probe);
         kit.Show(*dialog);
-        const QRect centred = dialog->Window().frameGeometry();
+        const QRect centred = WindowOf(*dialog).frameGeometry();
         for (TForm *form : {static_cast<TForm *>(probe), static_cast<TForm *>(dialog)}) {
-            form->Window().move(30, 40);
-            QTRY_COMPARE(form->Window().frameGeometry().topLeft(), QPoint(30, 40));
+            WindowOf(*form).move(30, 40);
+            QTRY_COMPARE(WindowOf(*form).frameGeometry().topLeft(), QPoint(30, 40));
             form->Hide();
             kit.Show(*form);
         }
-        QTRY_COMPARE(dialog->Window().frameGeometry(), centred);
-        QCOMPARE(probe->Window().frameGeometry().topLeft(), QPoint(30, 40));
+        QTRY_COMPARE(WindowOf(*dialog).frameGeometry(), centred);
+        QCOMPARE(WindowOf(*probe).frameGeometry().topLeft(), QPoint(30, 40));
     }
 
     void colourAndFontGoToTheControls()
@@ -319,7 +321,7 @@ private slots:
         bool modalInside = false;
         kit.WhenShown({[&](TForm &form) {
             modalInside = form.Modal() && form.Visible() &&
-                          form.Window().windowModality() == Qt::ApplicationModal;
+                          WindowOf(form).windowModality() == Qt::ApplicationModal;
             if (closeBox)
                 kit.CloseBox(form);
             else
@@ -408,7 +410,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*main);
         const auto owner = [](TForm &form) {
-            const QWindow *parent = form.Window().windowHandle()->transientParent();
+            const QWindow *parent = WindowOf(form).windowHandle()->transientParent();
             return parent != nullptr ? parent->title().toStdString() : std::string("nobody");
         };
         Log log;

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QTest>
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(vcltest::Bounds(*form->Rest), QRect(0, 30, 400, 230));
         kit::Kit kit;
         kit.Show(*form);
-        form->Window().resize(350, 150); // the child drags the border
+        WindowOf(*form).resize(350, 150); // the child drags the border
         kit::Kit::Process();
         QCOMPARE(form->ClientWidth(), 350);
         QCOMPARE(vcltest::Bounds(*form->Band), QRect(0, 0, 350, 30));

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QApplication>
@@ -119,7 +120,7 @@ private slots:
         form->Swatch->SetColor(colour);
         kit::Kit kit;
         kit.Show(*form);
-        const QRgb painted = form->Window().grab(QRect(20, 20, 1, 1)).toImage().pixel(0, 0);
+        const QRgb painted = WindowOf(*form).grab(QRect(20, 20, 1, 1)).toImage().pixel(0, 0);
         QCOMPARE(painted & 0xFFFFFFu, rgb);
     }
 };

@@ -1,5 +1,6 @@
 // A memo keeps its text within the bound an edit keeps, whatever is pasted into it.
 
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QTest>
@@ -58,7 +59,8 @@ private slots:
         kit.Press(kit::Key::Backspace);
         kit.Type("Ёж");
         QCOMPARE(Shown(*form), big.left(kBound - 2) + QStringLiteral("Ёж"));
-        static_cast<QTextEdit *>(form->Memo1->Impl().widget.data())->moveCursor(QTextCursor::Start);
+        static_cast<QTextEdit *>(ImplOf(*form->Memo1).widget.data())
+            ->moveCursor(QTextCursor::Start);
         kit.Press(kit::Key::Delete);
         kit.Type("Я");
         QCOMPARE(Shown(*form).left(2), QStringLiteral("Я") + big.at(1));
@@ -94,7 +96,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         form->Memo1->Lines().Add(before.toStdString());
-        auto *edit = static_cast<QTextEdit *>(form->Memo1->Impl().widget.data());
+        auto *edit = static_cast<QTextEdit *>(ImplOf(*form->Memo1).widget.data());
         edit->setFocus();
         over ? edit->selectAll() : edit->moveCursor(QTextCursor::End);
         kit.Paste(pasted.toStdString());

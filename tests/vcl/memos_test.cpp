@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -63,7 +64,7 @@ Lines LinesOf(const TMemo &memo)
 
 QTextEdit *TextEdit(TMemo &memo)
 {
-    return static_cast<QTextEdit *>(memo.Impl().widget.data());
+    return static_cast<QTextEdit *>(ImplOf(memo).widget.data());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QAbstractButton>
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(seen.text, QString::fromStdString(text)); // the trailing blank stays
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QVERIFY(seen.modal);
-        QCOMPARE(seen.parent, &form->Window()); // over the active window
+        QCOMPARE(seen.parent, &WindowOf(*form)); // over the active window
         if (type >= 0)
             QCOMPARE(result, mrOk);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -190,7 +191,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         kit.whileMessageShown = [&](const kit::Message &) {
-            QTest::mouseClick(form->Window().windowHandle(), Qt::LeftButton, {}, QPoint(20, 70));
+            QTest::mouseClick(WindowOf(*form).windowHandle(), Qt::LeftButton, {}, QPoint(20, 70));
             kit.Click(*form, "Label1");
         };
         ShowMessage("Неправильно ");

@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QPaintEvent>
@@ -321,10 +322,10 @@ private slots:
                 return false;
             }
         } painted;
-        form->Window().installEventFilter(&painted);
+        WindowOf(*form).installEventFilter(&painted);
         // The piece follows the pointer by SetBounds, one move a step.
         kit.Drag(*form, "Piece", -150, 40, 3);
-        form->Window().removeEventFilter(&painted);
+        WindowOf(*form).removeEventFilter(&painted);
         QRegion path;
         for (int i = 0; i <= 3; ++i)
             path += QRect(220 - 50 * i, 120 + 40 * i / 3, 30, 30);
@@ -368,7 +369,7 @@ private slots:
         auto *form = app.CreateForm<TStack>();
         kit::Kit kit;
         kit.Show(*form);
-        QWidget &window = form->Window();
+        QWidget &window = WindowOf(*form);
         QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(235, 135));
         QTest::mouseMove(&window, QPoint(-40, 135));
         QCOMPARE(form->Piece->Left(), -55);
@@ -447,7 +448,7 @@ private slots:
         auto *form = app.CreateForm<TStack>();
         kit::Kit kit;
         kit.Show(*form);
-        QWindow *window = form->Window().windowHandle();
+        QWindow *window = WindowOf(*form).windowHandle();
         QVERIFY(window != nullptr);
         QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(30, 30));
         kit::Kit::Process();

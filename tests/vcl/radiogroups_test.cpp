@@ -1,3 +1,4 @@
+#include "core/access.h"
 #include "vcltest.h"
 
 #include <QGroupBox>
@@ -35,7 +36,7 @@ public:
 
 QList<QRadioButton *> Radios(TRadioGroup &group)
 {
-    return group.Impl().widget->findChildren<QRadioButton *>();
+    return ImplOf(group).widget->findChildren<QRadioButton *>();
 }
 
 } // namespace
@@ -50,7 +51,7 @@ private slots:
         auto *form = app.CreateForm<TChoice>();
         kit::Kit kit;
         kit.Show(*form);
-        auto *box = static_cast<QGroupBox *>(form->RadioGroup1->Impl().widget.data());
+        auto *box = static_cast<QGroupBox *>(ImplOf(*form->RadioGroup1).widget.data());
         QCOMPARE(box->title(), QStringLiteral("Выбери слово"));
         QCOMPARE(form->RadioGroup1->Items().Count(), 3);
         QCOMPARE(form->RadioGroup1->Items()[1], std::string("кит"));
@@ -124,7 +125,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         QRadioButton *radio = Radios(*form->RadioGroup1)[item];
-        const QPoint at = radio->mapTo(&form->Window(), QPoint(8, radio->height() / 2));
+        const QPoint at = radio->mapTo(&WindowOf(*form), QPoint(8, radio->height() / 2));
         kit.ClickAt(*form, at.x(), at.y());
         QCOMPARE(form->RadioGroup1->ItemIndex(), item);
         QCOMPARE(kit::Kit::FocusedName(*form), std::string("RadioGroup1"));

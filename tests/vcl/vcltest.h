@@ -2,7 +2,8 @@
 
 // What the library's tests share: a look at the painted window.
 
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "core/hooks.h"
 #include "form/formwindow.h"
@@ -18,6 +19,9 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+using vcl::detail::ImplOf;
+using vcl::detail::WindowOf;
 
 // Readable failures for the library's own text type.
 namespace QTest {
@@ -41,7 +45,7 @@ namespace vcltest {
 // The client area of a form as it is painted now, windowed controls included.
 inline QImage Snapshot(vcl::TForm &form)
 {
-    return form.Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return WindowOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 inline vcl::TColor At(const QImage &image, int x, int y)

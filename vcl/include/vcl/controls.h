@@ -18,6 +18,7 @@ namespace vcl {
 class TForm;
 
 namespace detail {
+struct Access;
 struct WinImpl;
 class FormWindow;
 } // namespace detail
@@ -226,10 +227,6 @@ public:
     void VisibleChanged() override;
     void EnabledChanged() override;
 
-    detail::WinImpl &Impl() const { return *m_impl; }
-    // Applies a font change put off until the window is first shown.
-    void ApplyDueFont();
-
 protected:
     // Whether a font change is put off: until the window is first shown, since resolving a
     // font costs a font engine and a layout, and a window that is never shown needs neither.
@@ -238,6 +235,10 @@ protected:
     std::unique_ptr<detail::WinImpl> m_impl;
 
 private:
+    friend struct detail::Access;
+    detail::WinImpl &Impl() const { return *m_impl; }
+    void ApplyDueFont();
+
     bool m_fontDue = false;
     int m_tabOrder;
     bool m_tabStop = true;

@@ -95,19 +95,19 @@ public:
     // applies alignment and tab order, then runs OnCreate.
     void Created();
 
-    // Library internals.
+private:
+    friend struct detail::Access;
+
     detail::FormWindow &Window() const { return *m_window; }
-    bool LaidOut() const { return m_created; }
-    // Whether the window has been shown once: till then its controls' fonts wait.
-    bool EverShown() const { return m_everShown; }
     void Realign();
     void FocusMoved(TWinControl *control, bool byLeftClick);
     void InvalidateRect(const TRect &rect);
-    // Puts the window where its position says: centred with its frame, or its frame at Left,
-    // Top; tries: how often it may place itself again once the real frame is known.
     void Place(int tries = 2);
+    // The steps of a showing.
+    void PrepareControls(bool firstShowing);
+    void KeepAboveBlocked();
+    void GiveFocusOnShowing(bool fromStart);
 
-private:
     std::unique_ptr<detail::FormWindow> m_window;
     String m_caption;
     int m_clientWidth = 300;

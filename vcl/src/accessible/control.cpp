@@ -4,7 +4,8 @@
 #include "accessible/names.h"
 #include "accessible/news.h"
 #include "accessible/screen.h"
-#include "controls/winimpl.h"
+#include "core/access.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "form/pointer.h"
 
@@ -42,7 +43,7 @@ void ControlAccessible::Forget()
 
 QWidget *ControlAccessible::Host() const
 {
-    return m_control != nullptr ? &m_control->Form()->Window() : nullptr;
+    return m_control != nullptr ? &WindowOf(*m_control->Form()) : nullptr;
 }
 
 QString ControlAccessible::text(QAccessible::Text t) const
@@ -56,7 +57,7 @@ QRect ControlAccessible::rect() const
 {
     if (m_control == nullptr)
         return {};
-    const QWidget &window = m_control->Form()->Window();
+    const QWidget &window = WindowOf(*m_control->Form());
     return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
                              QSize(m_control->Width(), m_control->Height())});
 }
@@ -77,7 +78,7 @@ QAccessible::State ControlAccessible::state() const
         state.invalid = true;
         return state;
     }
-    const FormWindow &window = m_control->Form()->Window();
+    const FormWindow &window = WindowOf(*m_control->Form());
     const bool shown = m_control->Visible() && window.isVisible();
     state.invisible = !shown;
     state.offscreen = !shown;
@@ -114,7 +115,7 @@ void ControlAccessible::doAction(const QString &name)
 {
     if (m_control == nullptr || name != pressAction() || !Pressable())
         return;
-    QWidget &window = m_control->Form()->Window();
+    QWidget &window = WindowOf(*m_control->Form());
     // A click never reaches a hidden control, nor a window that a modal one blocks.
     if (!m_control->Visible() || !window.isVisible() || ModalBlocks(window))
         return;
@@ -146,7 +147,7 @@ QAccessibleInterface *InterfaceOf(TControl *control)
     if (!control->IsGraphic()) {
         auto &windowed = static_cast<TWinControl &>(*control);
         NameByText(windowed);
-        QWidget *widget = windowed.Impl().widget;
+        QWidget *widget = ImplOf(windowed).widget;
         return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
     if (ControlAccessible *known = Existing(*control))

@@ -3,8 +3,9 @@
 #include "accessible/control.h"
 #include "accessible/names.h"
 #include "accessible/screen.h"
-#include "controls/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <QAccessibleWidget>
@@ -26,7 +27,7 @@ std::vector<TControl *> ControlsOf(const TForm &form)
             if (SentenceHead(*painted) == nullptr)
                 controls.push_back(painted);
         } else if (auto *windowed = dynamic_cast<TWinControl *>(form.Components(i));
-                   windowed != nullptr && windowed->Impl().widget)
+                   windowed != nullptr && ImplOf(*windowed).widget)
             controls.push_back(windowed);
     }
     return controls;
@@ -90,7 +91,7 @@ int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
         if (painted != nullptr
                 ? painted->Control() == control
                 : !control->IsGraphic() &&
-                      static_cast<TWinControl *>(control)->Impl().widget == child->object())
+                      ImplOf(*static_cast<TWinControl *>(control)).widget == child->object())
             return int(i);
     }
     return -1;
@@ -105,7 +106,7 @@ QAccessibleInterface *FormAccessible::childAt(int x, int y) const
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if ((*it)->IsGraphic())
             continue;
-        QWidget *w = static_cast<TWinControl *>(*it)->Impl().widget;
+        QWidget *w = ImplOf(*static_cast<TWinControl *>(*it)).widget;
         if (w->isVisible() && w->geometry().contains(local))
             return InterfaceOf(*it);
     }

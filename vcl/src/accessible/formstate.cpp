@@ -1,5 +1,6 @@
 #include "accessible/formstate.h"
 
+#include "core/access.h"
 #include "form/formwindow.h"
 
 namespace vcl::detail {
@@ -13,7 +14,7 @@ FormAccessibility::~FormAccessibility()
 
 FormAccessibility &AccessibilityOf(const TForm &form)
 {
-    return *form.Window().accessibility;
+    return *WindowOf(form).accessibility;
 }
 
 } // namespace vcl::detail

@@ -3,6 +3,7 @@
 #include "accessible/names.h"
 #include "accessible/screen.h"
 #include "accessible/textpieces.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "graphics/fonts.h"
@@ -26,7 +27,7 @@ int TextLeft(const TControl &control, const QString &caption)
 
 QPoint TextCorner(const TControl &part, const QString &caption)
 {
-    const QWidget &window = part.Form()->Window();
+    const QWidget &window = WindowOf(*part.Form());
     return window.mapToGlobal(QPoint(TextLeft(part, caption), part.Top()));
 }
 
@@ -92,7 +93,7 @@ QRect LabelText::characterRect(int offset) const
         }
         const QFontMetrics &metrics = Metrics(part->Font());
         const QPoint corner = TextCorner(*part, caption);
-        return ToScreen(part->Form()->Window(),
+        return ToScreen(WindowOf(*part->Form()),
                         {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
                          metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
     }
@@ -107,7 +108,7 @@ int LabelText::offsetAtPoint(const QPoint &point) const
     int before = 0;
     for (const TControl *part : SentenceParts(*m_label)) {
         const QString caption = ToQ(part->Caption());
-        const QPoint at = FromScreen(part->Form()->Window(), point) - TextCorner(*part, caption);
+        const QPoint at = FromScreen(WindowOf(*part->Form()), point) - TextCorner(*part, caption);
         const QFontMetrics &metrics = Metrics(part->Font());
         if (at.y() >= 0 && at.y() < metrics.height() && at.x() >= 0)
             for (int i = 0; i < caption.size(); ++i)

@@ -2,8 +2,9 @@
 
 #include "accessible/formstate.h"
 #include "accessible/tell.h"
-#include "controls/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "graphics/picturedata.h"
 
@@ -49,7 +50,7 @@ void Apply(const TControl &control)
 {
     if (control.IsGraphic())
         return;
-    QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+    QWidget *widget = detail::ImplOf(static_cast<const TWinControl &>(control)).widget;
     if (widget == nullptr)
         return;
     if (const auto name = detail::GivenName(control); name && widget->accessibleName() != *name)
@@ -84,7 +85,7 @@ void NameAs(TControl &control, const String &name)
 
 void NameItems(TRadioGroup &group, std::initializer_list<String> names)
 {
-    auto *buttons = group.Impl().widget->findChild<QButtonGroup *>();
+    auto *buttons = detail::ImplOf(group).widget->findChild<QButtonGroup *>();
     int index = 0;
     for (const String &name : names)
         if (QAbstractButton *item = buttons->button(index++))
@@ -136,7 +137,7 @@ QString AccessibleNameOf(const TControl &control)
 
 void NameByText(const TWinControl &control)
 {
-    QWidget *widget = control.Impl().widget;
+    QWidget *widget = ImplOf(control).widget;
     if (widget == nullptr || widget->property("vclNamed").toBool())
         return;
     widget->setProperty("vclNamed", true);
@@ -191,7 +192,7 @@ QString SentenceText(const TControl &control)
 QString ShownText(const TControl &control)
 {
     if (!control.IsGraphic()) {
-        QWidget *widget = static_cast<const TWinControl &>(control).Impl().widget;
+        QWidget *widget = ImplOf(static_cast<const TWinControl &>(control)).widget;
         if (auto *memo = qobject_cast<QTextEdit *>(widget))
             return memo->toPlainText();
         if (auto *edit = qobject_cast<QLineEdit *>(widget))

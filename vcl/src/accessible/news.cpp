@@ -4,8 +4,9 @@
 #include "accessible/leaf.h"
 #include "accessible/names.h"
 #include "accessible/tell.h"
-#include "controls/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <QAccessible>
@@ -25,13 +26,13 @@ bool Told(const TControl &control)
 
 TControl *FocusedControl(TForm &form)
 {
-    FormWindow &window = form.Window();
+    FormWindow &window = WindowOf(form);
     if (!window.isVisible())
         return nullptr;
     if (window.FocusedGraphic() != nullptr && QApplication::focusWidget() == &window)
         return window.FocusedGraphic();
     TWinControl *active = form.ActiveControl();
-    if (active != nullptr && active->Impl().widget && active->Impl().widget->hasFocus())
+    if (active != nullptr && ImplOf(*active).widget && ImplOf(*active).widget->hasFocus())
         return active;
     return nullptr;
 }
@@ -42,7 +43,7 @@ ChangesTold::ChangesTold(TForm &form)
 {
     if (!Listening())
         return;
-    m_counted = &form.Window();
+    m_counted = &WindowOf(form);
     if (AccessibilityOf(form).noting++ > 0)
         return;
     m_form = &form;
@@ -131,7 +132,7 @@ void TellNews(TForm &form, const QString &said)
         return;
     FormAccessibility &state = AccessibilityOf(form);
     if (state.news == nullptr) {
-        state.news = new NewsAccessible(form.Window());
+        state.news = new NewsAccessible(WindowOf(form));
         state.newsId = QAccessible::registerAccessibleInterface(state.news);
     }
     static_cast<NewsAccessible *>(state.news)->SetNews(said);

@@ -1,4 +1,6 @@
 #include "accessible/accessible.h"
+#include "app/commandline.h"
+#include "app/display.h"
 #include "app/look.h"
 #include "app/screenfit.h"
 #include "core/convert.h"
@@ -34,7 +36,7 @@ struct TApplication::QtApp
 };
 
 TApplication::TApplication(int &argc, char **argv)
-    : TApplication(argc > 0 ? argv[0] : nullptr)
+    : TApplication(detail::ProgramName(argc, argv))
 {
     m_qt->fromMain = true;
 }
@@ -47,7 +49,7 @@ TApplication::TApplication(const char *programName)
     : m_qt(std::make_unique<QtApp>(programName))
 {
     if (QApplication::instance() == nullptr)
-        m_qt->app = std::make_unique<QApplication>(m_qt->argc, m_qt->argv);
+        m_qt->app = detail::StartOnDisplay(m_qt->argc, m_qt->argv);
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
     detail::InstallAccessibility();

@@ -10,6 +10,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -20,7 +21,54 @@ namespace vcl {
 namespace {
 // The drawings of the icon SetIcon named, by size, until the windows have them.
 std::map<int, QString> dueIcon;
-bool dueIconPosted = false;
+bool dueIconWatched = false;
+
+constexpr int kIconAtTheLatestMs = 3000;
+
+// Waits for the first window's paint, then for the child's first input, and gives the icon
+// once that is handled; a few seconds after the paint if no input comes.
+class FirstInput final : public QObject
+{
+public:
+    explicit FirstInput(QObject *application)
+        : QObject(application)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!std::exchange(m_painted, true))
+                QTimer::singleShot(kIconAtTheLatestMs, this, [this] { Handled(); });
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            if (m_painted) {
+                qApp->removeEventFilter(this);
+                QMetaObject::invokeMethod(this, &FirstInput::Handled, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Handled()
+    {
+        detail::ApplyDueIcon();
+        dueIconWatched = false;
+        deleteLater();
+    }
+
+    bool m_painted = false;
+};
+
 } // namespace
 
 namespace {
@@ -33,6 +81,8 @@ namespace {
 class DrawnIcon : public QIconEngine
 {
 public:
+    static constexpr int kLargestForWindows = 48;
+
     explicit DrawnIcon(std::map<int, QString> files)
         : m_files(std::move(files))
     {}
@@ -54,11 +104,15 @@ public:
         const qreal scale = painter->device()->devicePixelRatioF();
         painter->drawPixmap(rect, Covering((QSizeF(rect.size()) * scale).toSize(), scale));
     }
+    // The window system is handed every size listed here, each decoded at once: only those a
+    // title bar, a task bar or a window switcher shows. A larger place (a dock, the menu) takes
+    // the desktop entry's icon from the icon theme.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (const auto &file : m_files)
-            sizes.append(QSize(file.first, file.first));
+            if (file.first <= kLargestForWindows)
+                sizes.append(QSize(file.first, file.first));
         return sizes;
     }
     bool isNull() override { return m_files.empty(); }
@@ -91,8 +145,9 @@ private:
 
 } // namespace
 
-// Decoding every size of the icon costs a tenth of the start-up, and the window manager asks for
-// it only once the window is up: the windows get it after the first paint.
+// Decoding the icon's drawings costs a tenth of the start-up, and the window manager shows it
+// only once the window is up: the windows get it once the child's first move or key has been
+// handled, or a few seconds after the first paint if none comes.
 bool TApplication::SetIcon(const String &name)
 {
     std::map<int, QString> files;
@@ -108,7 +163,8 @@ bool TApplication::SetIcon(const String &name)
     if (files.empty())
         return false;
     dueIcon = std::move(files);
-    dueIconPosted = false;
+    if (!std::exchange(dueIconWatched, true))
+        new FirstInput(qApp); // gone once the icon is given
     return true;
 }
 
@@ -120,12 +176,6 @@ void ApplyDueIcon()
         return;
     // QIcon owns its engine.
     QApplication::setWindowIcon(QIcon(new DrawnIcon(std::exchange(dueIcon, {}))));
-}
-
-void IconDueAfterPaint()
-{
-    if (!dueIcon.empty() && !std::exchange(dueIconPosted, true))
-        QMetaObject::invokeMethod(qApp, &ApplyDueIcon, Qt::QueuedConnection);
 }
 
 } // namespace detail

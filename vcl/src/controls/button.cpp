@@ -1,6 +1,7 @@
 #include <vcl/stdctrls.h>
 
 #include "controls/widgets.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/fonts.h"
@@ -9,13 +10,17 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 using detail::FromQ;
 using detail::ToQ;
 
 namespace {
 QPushButton *PushButton(const TButton &button)
 {
-    return static_cast<QPushButton *>(button.Impl().widget.data());
+    return static_cast<QPushButton *>(ImplOf(button).widget.data());
 }
 } // namespace
 

@@ -2,13 +2,18 @@
 #include <vcl/forms.h>
 
 #include "accessible/accessible.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 
 #include <utility>
 
 namespace vcl {
+
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
 
 namespace {
 
@@ -113,7 +118,7 @@ void TControl::SetCaption(const String &caption)
 void TControl::SetAlign(TAlign align)
 {
     m_align = align;
-    m_form->Realign();
+    Access::Realign(*m_form);
 }
 
 void TControl::BoundsChanged(const TRect &) {}
@@ -163,13 +168,13 @@ bool TGraphicControl::HitTest(int, int) const
 void TGraphicControl::Invalidate() const
 {
     if (Visible() && Form()->Visible())
-        Form()->InvalidateRect(BoundsRect());
+        Access::InvalidateRect(*Form(), BoundsRect());
 }
 
 void TGraphicControl::BoundsChanged(const TRect &old)
 {
     if (Visible() && Form()->Visible()) {
-        Form()->InvalidateRect(old);
+        Access::InvalidateRect(*Form(), old);
         Invalidate();
     }
 }
@@ -177,9 +182,9 @@ void TGraphicControl::BoundsChanged(const TRect &old)
 void TGraphicControl::VisibleChanged()
 {
     if (Form()->Visible())
-        Form()->InvalidateRect(BoundsRect());
+        Access::InvalidateRect(*Form(), BoundsRect());
     if (!Visible())
-        Form()->Window().GraphicGone(*this);
+        WindowOf(*Form()).Keys().Gone(*this);
 }
 
 TWinControl::TWinControl(TComponent *owner)
@@ -195,7 +200,7 @@ TWinControl::~TWinControl()
 
 bool TWinControl::FontDue()
 {
-    if (Form()->EverShown())
+    if (Access::EverShown(*Form()))
         return false;
     m_fontDue = true;
     return true;
@@ -211,7 +216,7 @@ void TWinControl::SetFocus()
 {
     if (QWidget *w = m_impl->widget) {
         w->setFocus(Qt::OtherFocusReason);
-        Form()->FocusMoved(this, false);
+        Access::FocusMoved(*Form(), this, false);
     }
 }
 

@@ -2,12 +2,17 @@
 
 #include "accessible/news.h"
 #include "controls/widgets.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
 
 #include <QLineEdit>
 
 namespace vcl {
+
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
 
 using detail::FromQ;
 using detail::ToQ;
@@ -16,7 +21,7 @@ namespace {
 
 QLineEdit *LineEdit(const TWinControl &control)
 {
-    return static_cast<QLineEdit *>(control.Impl().widget.data());
+    return static_cast<QLineEdit *>(ImplOf(control).widget.data());
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include <vcl/stdctrls.h>
 
 #include "controls/widgets.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
 
@@ -19,6 +20,10 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 using detail::FromQ;
 using detail::ToQ;
 
@@ -26,7 +31,7 @@ namespace {
 
 QTextEdit *TextEdit(const TMemo &memo)
 {
-    return static_cast<QTextEdit *>(memo.Impl().widget.data());
+    return static_cast<QTextEdit *>(ImplOf(memo).widget.data());
 }
 
 Qt::Alignment ToQAlignment(TAlignment alignment)
@@ -151,11 +156,11 @@ void TMemoLines::Add(const String &line)
     // The new line alone: formatting every line again would lay the whole text out anew on
     // each line added, which grows with the text (the capture window adds one a click).
     // Before the window is first shown, the font's arrival formats every line at once.
-    if (m_memo.Form()->EverShown())
+    if (Access::EverShown(*m_memo.Form()))
         cursor.mergeBlockFormat(LineFormat(edit, m_memo.Alignment()));
     // As on the platform: the lines a window is laid out with are the memo's text from the
     // start, the caret before them; a line the program adds later leaves the caret after it.
-    if (m_memo.Form()->LaidOut())
+    if (Access::LaidOut(*m_memo.Form()))
         edit->setTextCursor(cursor);
     else if (edit->textCursor().position() != 0)
         edit->moveCursor(QTextCursor::Start);
@@ -165,7 +170,7 @@ void TMemoLines::Clear()
 {
     TextEdit(m_memo)->clear();
     TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
-    if (m_memo.Form()->EverShown())
+    if (Access::EverShown(*m_memo.Form()))
         FormatAll(TextEdit(m_memo), m_memo.Alignment());
 }
 
@@ -192,7 +197,7 @@ TMemo::~TMemo() = default;
 void TMemo::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
-    if (Form()->EverShown())
+    if (Access::EverShown(*Form()))
         FormatAll(TextEdit(*this), alignment);
 }
 

@@ -3,6 +3,7 @@
 #include "accessible/modal.h"
 #include "accessible/news.h"
 #include "controls/widgets.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
 
@@ -14,6 +15,10 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 using detail::FromQ;
 using detail::ToQ;
 
@@ -21,7 +26,7 @@ namespace {
 
 QGroupBox *GroupBox(const TRadioGroup &group)
 {
-    return static_cast<QGroupBox *>(group.Impl().widget.data());
+    return static_cast<QGroupBox *>(ImplOf(group).widget.data());
 }
 
 QButtonGroup *Buttons(const TRadioGroup &group)

@@ -5,7 +5,8 @@
 // taking the focus for a while is no exit).
 
 #include "accessible/names.h"
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
+#include "core/access.h"
 #include "form/formwindow.h"
 #include "graphics/colors.h"
 
@@ -54,10 +55,10 @@ inline void Entered(TWinControl &control, Qt::FocusReason reason, bool leftPress
         // Back to the control the window left is no move; a focus given while the
         // window was inactive (a click, SetFocus) is one.
         if (control.Form()->ActiveControl() != &control)
-            control.Form()->FocusMoved(&control, leftPressed);
+            Access::FocusMoved(*control.Form(), &control, leftPressed);
         return;
     }
-    control.Form()->FocusMoved(&control, ByLeftClick(reason));
+    Access::FocusMoved(*control.Form(), &control, ByLeftClick(reason));
 }
 
 template<class Base>
@@ -65,7 +66,7 @@ class Hosted : public Base
 {
 public:
     explicit Hosted(TWinControl &control)
-        : Base(&control.Form()->Window())
+        : Base(&WindowOf(*control.Form()))
         , m_control(control)
     {
         this->setFocusPolicy(Qt::StrongFocus);
@@ -88,7 +89,7 @@ protected:
     void enterEvent(QEnterEvent *event) override
     {
         Base::enterEvent(event);
-        m_control.Form()->Window().PointerOnto(m_control);
+        WindowOf(*m_control.Form()).Mouse().PointerOnto(m_control);
     }
     void mousePressEvent(QMouseEvent *event) override
     {

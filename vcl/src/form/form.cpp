@@ -1,4 +1,5 @@
-#include "controls/winimpl.h"
+#include "core/winimpl.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/frame.h"
@@ -13,6 +14,10 @@
 
 namespace vcl {
 
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
 namespace detail {
 
 QWidget *BlockedWindow()
@@ -22,7 +27,7 @@ QWidget *BlockedWindow()
     if (QWidget *active = QApplication::activeWindow())
         return active;
     TForm *main = Application != nullptr ? Application->MainForm() : nullptr;
-    return main != nullptr && main->Visible() ? &main->Window() : nullptr;
+    return main != nullptr && main->Visible() ? &WindowOf(*main) : nullptr;
 }
 
 } // namespace detail
@@ -45,7 +50,7 @@ TForm::~TForm()
     for (QEventLoop *loop : m_window->loops)
         loop->exit(0);
     // The window's handlers are gone with the window class that bound them.
-    m_window->ForgetPointer();
+    m_window->Mouse().Forget();
     m_window->hide();
     m_font.SetOnChange({});
 }
@@ -85,7 +90,7 @@ void TForm::SetClientSize(int width, int height)
     m_window->setMinimumSize(fixed ? width : 0, fixed ? height : 0);
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_window->resize(width, height);
-    m_window->SetKeptSize(fixed ? QSize(width, height) : QSize());
+    m_window->Placing().SetKeptSize(fixed ? QSize(width, height) : QSize());
     Realign();
 }
 
@@ -98,7 +103,7 @@ void TForm::SetBorderStyle(TBorderStyle style)
                                   Qt::WindowCloseButtonHint;
     const bool visible = m_window->isVisible();
     m_window->setWindowFlags(flags);
-    m_window->ForgetFrame();
+    m_window->Placing().ForgetFrame();
     SetClientSize(m_clientWidth, m_clientHeight);
     if (visible)
         m_window->show();
@@ -123,50 +128,66 @@ void TForm::SetVisible(bool visible)
         m_window->hide();
         return;
     }
-    // Fonts resolved and labels measured only now, before the first paint needs them.
     const bool firstShowing = !m_everShown;
     m_everShown = true;
-    for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto *control = dynamic_cast<TWinControl *>(Components(i)); control && firstShowing)
-            control->ApplyDueFont();
-        if (auto *control = dynamic_cast<TControl *>(Components(i)))
-            (void)control->Width();
-    }
+    PrepareControls(firstShowing);
     // A centred window is centred on every showing, wherever it was left; a designed one
     // starts at its position and stays where it is moved.
     if (m_position == poScreenCenter || firstShowing)
         Place();
-    // A modal window is transient for the window it blocks, so that window managers keep it
-    // above that window and raise it along; made after the placing, as a shown window is.
-    QWidget *blocked = Modal() ? detail::BlockedWindow() : nullptr;
-    if (blocked != nullptr || m_window->windowHandle() != nullptr) {
-        m_window->winId();
-        m_window->windowHandle()->setTransientParent(blocked != nullptr ? blocked->windowHandle()
-                                                                        : nullptr);
-    }
+    KeepAboveBlocked();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (firstShowing || m_resetOnShow) {
-        // The first showing, and every one of a window reset on showing, puts the focus on
-        // the first control in tab order.
-        TWinControl *first = nullptr;
-        for (int i = 0; i < ComponentCount(); ++i) {
-            auto *control = dynamic_cast<TWinControl *>(Components(i));
-            if (control != nullptr && control->Visible() && control->Enabled() &&
-                control->TabStop() && (first == nullptr || control->TabOrder() < first->TabOrder()))
-                first = control;
-        }
-        // A window with no windowed control to take it gives it to its first painted one.
-        if (first != nullptr)
-            first->SetFocus();
-        else
-            m_window->FocusFirst();
-    } else if (m_activeControl != nullptr && m_activeControl->Impl().widget) {
-        m_activeControl->Impl().widget->setFocus(Qt::ActiveWindowFocusReason);
-    } else if (m_window->FocusedGraphic() != nullptr) {
-        m_window->FocusGraphic(m_window->FocusedGraphic(), Qt::ActiveWindowFocusReason);
+    GiveFocusOnShowing(firstShowing || m_resetOnShow);
+}
+
+// Fonts resolved and labels measured only now, before the first paint needs them.
+void TForm::PrepareControls(bool firstShowing)
+{
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i)); control && firstShowing)
+            Access::ApplyDueFont(*control);
+        if (auto *control = dynamic_cast<TControl *>(Components(i)))
+            (void)control->Width();
     }
+}
+
+// A modal window is transient for the window it blocks, so that window managers keep it above
+// that window and raise it along; made after the placing, as a shown window is.
+void TForm::KeepAboveBlocked()
+{
+    QWidget *blocked = Modal() ? detail::BlockedWindow() : nullptr;
+    if (blocked == nullptr && m_window->windowHandle() == nullptr)
+        return;
+    m_window->winId();
+    m_window->windowHandle()->setTransientParent(blocked != nullptr ? blocked->windowHandle()
+                                                                    : nullptr);
+}
+
+// The first showing, and every one of a window reset on showing, puts the focus on the first
+// control in tab order; any other showing gives it back to the control that had it.
+void TForm::GiveFocusOnShowing(bool fromStart)
+{
+    if (!fromStart) {
+        if (m_activeControl != nullptr && ImplOf(*m_activeControl).widget)
+            ImplOf(*m_activeControl).widget->setFocus(Qt::ActiveWindowFocusReason);
+        else if (m_window->Keys().Focused() != nullptr)
+            m_window->Keys().Focus(m_window->Keys().Focused(), Qt::ActiveWindowFocusReason);
+        return;
+    }
+    TWinControl *first = nullptr;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TWinControl *>(Components(i));
+        if (control != nullptr && control->Visible() && control->Enabled() && control->TabStop() &&
+            (first == nullptr || control->TabOrder() < first->TabOrder()))
+            first = control;
+    }
+    // A window with no windowed control to take it gives it to its first painted one.
+    if (first != nullptr)
+        first->SetFocus();
+    else
+        m_window->Keys().FocusFirst();
 }
 
 int TForm::ShowModal()
@@ -224,8 +245,8 @@ void TForm::Created()
         windowed.begin(), windowed.end(),
         [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < windowed.size(); ++i)
-        if (windowed[i - 1]->Impl().widget && windowed[i]->Impl().widget)
-            QWidget::setTabOrder(windowed[i - 1]->Impl().widget, windowed[i]->Impl().widget);
+        if (ImplOf(*windowed[i - 1]).widget && ImplOf(*windowed[i]).widget)
+            QWidget::setTabOrder(ImplOf(*windowed[i - 1]).widget, ImplOf(*windowed[i]).widget);
     // The layout is complete: labels fit their text whichever came first, bounds or
     // caption, and anchors keep the distances of the designed client size.
     for (int i = 0; i < ComponentCount(); ++i) {
@@ -303,7 +324,7 @@ void TForm::FocusMoved(TWinControl *control, bool byLeftClick)
         return;
     // A windowed control takes the focus from a painted one; none (nullptr) gives it to one.
     if (control != nullptr)
-        m_window->DropGraphicFocus();
+        m_window->Keys().Drop();
     TWinControl *old = m_activeControl;
     m_activeControl = control;
     if (old != nullptr && old->OnExit)

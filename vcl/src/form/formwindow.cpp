@@ -1,7 +1,7 @@
 #include "form/formwindow.h"
+#include "core/access.h"
 
 #include "accessible/formstate.h"
-#include "app/icon.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/paintcontext.h"
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace vcl::detail {
 
@@ -19,6 +18,9 @@ FormWindow::FormWindow(TForm &owner)
     : QWidget(nullptr)
     , form(owner)
     , accessibility(std::make_unique<FormAccessibility>())
+    , m_mouse(*this)
+    , m_keys(*this)
+    , m_placement(*this)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,7 +51,6 @@ TControl *FormWindow::ControlAt(QPoint point) const
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
-    IconDueAfterPaint();
     // A caret blinking in an edit asks for the window beneath it too, but the edit paints all
     // of its rectangle but the rounded corners (three pixels along each side of a corner).
     QRegion dirty = event->region();
@@ -79,7 +80,34 @@ void FormWindow::paintEvent(QPaintEvent *event)
         control->Paint(context);
         painter.restore();
     }
-    PaintKeyboard(painter);
+    m_keys.Paint(painter);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_mouse.Press(event);
+}
+
+// A quick second click is a click like any other for a child.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_mouse.Press(event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_mouse.Move(event);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_mouse.Release(event);
+}
+
+void FormWindow::leaveEvent(QEvent *event)
+{
+    m_mouse.Left();
+    QWidget::leaveEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)
@@ -92,35 +120,53 @@ void FormWindow::closeEvent(QCloseEvent *event)
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The window manager tells the size before the maximised state, so the size is judged
-    // once both have come.
-    if (m_keptSize.isValid() && size() != m_keptSize)
-        QTimer::singleShot(0, this, [this] { KeepSize(); });
-    form.Realign();
+    m_placement.Resized();
+    Access::Realign(form);
+}
+
+void FormWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    m_placement.Check();
 }
 
 bool FormWindow::event(QEvent *event)
 {
-    // A modal window opened during a press (a box from OnMouseDown) takes the mouse: the
-    // release never comes here, so the press must not hold the mouse any longer.
-    if (event->type() == QEvent::WindowBlocked && m_capture != nullptr) {
-        if (auto *speed = dynamic_cast<TSpeedButton *>(m_capture))
-            speed->SetDown(false);
-        m_capture = nullptr;
-    }
+    if (event->type() == QEvent::WindowBlocked)
+        m_mouse.Blocked();
     if (event->type() == QEvent::WindowActivate)
-        CheckPlace();
-    if (event->type() == QEvent::Hide && !event->spontaneous()) {
-        // A control the keyboard carries goes back, its drag ended.
-        PutBack();
-        m_capture = nullptr;
-        // The pointer leaves with the window: a word lit under it goes out now, not when the
-        // pointer next crosses it in a later showing.
-        SetHover(nullptr);
-        if (!loops.empty())
-            loops.back()->exit(0);
-    }
+        m_placement.Check();
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        Hidden();
     return QWidget::event(event);
+}
+
+void FormWindow::Hidden()
+{
+    // A control the keyboard carries goes back, its drag ended; the pointer leaves with the
+    // window.
+    m_keys.PutBack();
+    m_mouse.WindowHidden();
+    if (!loops.empty())
+        loops.back()->exit(0);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_keys.Key(event))
+        QWidget::keyPressEvent(event);
+}
+
+void FormWindow::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_keys.UpdateMarks();
+}
+
+void FormWindow::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_keys.UpdateMarks();
 }
 
 } // namespace vcl::detail

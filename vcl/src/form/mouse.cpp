@@ -1,5 +1,6 @@
-// The mouse on a form's window: the control under the pointer hears it, a press holds it
-// until the release.
+// The mouse on a form's window.
+
+#include "form/mouse.h"
 
 #include "form/formwindow.h"
 #include "form/pointer.h"
@@ -38,7 +39,7 @@ TShiftState ToShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
     return shift;
 }
 
-void FormWindow::SetHover(TControl *control)
+void MouseRoute::SetHover(TControl *control)
 {
     if (control == m_hover)
         return;
@@ -58,16 +59,16 @@ void FormWindow::SetHover(TControl *control)
     }
 }
 
-void FormWindow::PointerOnto(TWinControl &control)
+void MouseRoute::PointerOnto(TWinControl &control)
 {
     if (m_capture == nullptr)
         SetHover(&control);
 }
 
-void FormWindow::Press(QMouseEvent *event)
+void MouseRoute::Press(QMouseEvent *event)
 {
     const RealPointer pointer;
-    MouseTakesOver();
+    m_window.Keys().MouseTakesOver();
     const QPoint p = event->position().toPoint();
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift =
@@ -76,10 +77,10 @@ void FormWindow::Press(QMouseEvent *event)
     // The button holding the capture cannot go down again before it came up.
     if (m_capture != nullptr && event->button() == m_captureButton)
         EndLostCapture(event);
-    TControl *control = m_capture != nullptr ? m_capture : ControlAt(p);
+    TControl *control = m_capture != nullptr ? m_capture : m_window.ControlAt(p);
     if (control == nullptr) {
-        if (form.OnMouseDown)
-            form.OnMouseDown(&form, button, shift, p.x(), p.y());
+        if (m_window.form.OnMouseDown)
+            m_window.form.OnMouseDown(&m_window.form, button, shift, p.x(), p.y());
         return;
     }
     if (m_capture == nullptr)
@@ -94,7 +95,7 @@ void FormWindow::Press(QMouseEvent *event)
 
 // A release that never came here (the pointer back from outside the window, the release lost
 // on the way) ends the capture as the release would have: the control hears it, with no click.
-void FormWindow::EndLostCapture(QMouseEvent *event)
+void MouseRoute::EndLostCapture(QMouseEvent *event)
 {
     TControl *control = m_capture;
     m_capture = nullptr;
@@ -107,18 +108,7 @@ void FormWindow::EndLostCapture(QMouseEvent *event)
                            p.x() - control->Left(), p.y() - control->Top());
 }
 
-void FormWindow::mousePressEvent(QMouseEvent *event)
-{
-    Press(event);
-}
-
-// A quick second click is a click like any other for a child.
-void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    Press(event);
-}
-
-void FormWindow::mouseMoveEvent(QMouseEvent *event)
+void MouseRoute::Move(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
@@ -133,17 +123,17 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
             control->OnMouseMove(control, shift, p.x() - control->Left(), p.y() - control->Top());
         return;
     }
-    TControl *control = ControlAt(p);
+    TControl *control = m_window.ControlAt(p);
     SetHover(control);
     if (control != nullptr) {
         if (control->OnMouseMove)
             control->OnMouseMove(control, shift, p.x() - control->Left(), p.y() - control->Top());
-    } else if (form.OnMouseMove) {
-        form.OnMouseMove(&form, shift, p.x(), p.y());
+    } else if (m_window.form.OnMouseMove) {
+        m_window.form.OnMouseMove(&m_window.form, shift, p.x(), p.y());
     }
 }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent *event)
+void MouseRoute::Release(QMouseEvent *event)
 {
     const RealPointer pointer;
     const QPoint p = event->position().toPoint();
@@ -156,10 +146,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
         m_captureButton = Qt::MouseButton(held & -held); // another button still down holds it
     if (control == nullptr) {
         // As on a control: the click first, then the release.
-        if (button == mbLeft && form.OnClick)
-            form.OnClick(&form);
-        if (form.OnMouseUp)
-            form.OnMouseUp(&form, button, shift, p.x(), p.y());
+        if (button == mbLeft && m_window.form.OnClick)
+            m_window.form.OnClick(&m_window.form);
+        if (m_window.form.OnMouseUp)
+            m_window.form.OnMouseUp(&m_window.form, button, shift, p.x(), p.y());
         return;
     }
     if (auto *speed = dynamic_cast<TSpeedButton *>(control))
@@ -171,14 +161,26 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     if (control->OnMouseUp)
         control->OnMouseUp(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
     if (m_capture == nullptr)
-        SetHover(rect().contains(p) ? ControlAt(p) : nullptr);
+        SetHover(m_window.rect().contains(p) ? m_window.ControlAt(p) : nullptr);
 }
 
-void FormWindow::leaveEvent(QEvent *event)
+void MouseRoute::Left()
 {
     if (m_capture == nullptr)
         SetHover(nullptr);
-    QWidget::leaveEvent(event);
+}
+
+void MouseRoute::Blocked()
+{
+    if (auto *speed = dynamic_cast<TSpeedButton *>(m_capture))
+        speed->SetDown(false);
+    m_capture = nullptr;
+}
+
+void MouseRoute::WindowHidden()
+{
+    m_capture = nullptr;
+    SetHover(nullptr);
 }
 
 } // namespace vcl::detail

@@ -1,11 +1,13 @@
 // Where a window lies on the screen: its frame as the window manager gives it, placed by the
 // frame's corner, placed again once the real frame is known, and a fixed window's own size.
 
+#include "form/placement.h"
+#include "core/access.h"
+
 #include "form/formwindow.h"
 #include "form/frame.h"
 
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -17,12 +19,20 @@ namespace vcl {
 
 namespace detail {
 
-void FormWindow::KeepSize()
+void Placement::Resized()
+{
+    // The window manager tells the size before the maximised state, so the size is judged
+    // once both have come.
+    if (m_keptSize.isValid() && m_window.size() != m_keptSize)
+        QTimer::singleShot(0, &m_window, [this] { KeepSize(); });
+}
+
+void Placement::KeepSize()
 {
     // A fixed border is not dragged to another size: only maximising grows the window.
-    if (m_keptSize.isValid() && size() != m_keptSize &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(m_keptSize);
+    if (m_keptSize.isValid() && m_window.size() != m_keptSize &&
+        !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_window.resize(m_keptSize);
 }
 
 namespace {
@@ -46,9 +56,9 @@ QMargins RealFrame(const QWindow *handle)
 
 } // namespace
 
-QMargins FormWindow::Frame() const
+QMargins Placement::Frame() const
 {
-    const QMargins frame = RealFrame(windowHandle());
+    const QMargins frame = RealFrame(m_window.windowHandle());
     if (!frame.isNull()) {
         lastFrame = frame;
         m_ownFrame = frame;
@@ -61,12 +71,12 @@ QMargins FormWindow::Frame() const
     return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
 }
 
-bool FormWindow::Framed() const
+bool Placement::Framed() const
 {
-    return !RealFrame(windowHandle()).isNull();
+    return !RealFrame(m_window.windowHandle()).isNull();
 }
 
-void FormWindow::PlaceFrameAt(QPoint corner, int tries)
+void Placement::PlaceFrameAt(QPoint corner, int tries)
 {
     m_wantedCorner = corner;
     m_placedWith = Frame();
@@ -74,35 +84,30 @@ void FormWindow::PlaceFrameAt(QPoint corner, int tries)
     // A window shown again is put by its frame's corner, as the window manager framed it
     // before (Qt then asks for north-west gravity); a new one by its position, which the
     // window manager takes for the frame's.
-    move(corner);
-    if (windowHandle() != nullptr && !m_ownFrame.isNull())
-        windowHandle()->setFramePosition(corner);
+    m_window.move(corner);
+    QWindow *handle = m_window.windowHandle();
+    if (handle != nullptr && !m_ownFrame.isNull())
+        handle->setFramePosition(corner);
     // Placed for good once framed there; else the move that the framing brings tells. A window
     // shown again may be framed with no move at all: it is looked at for a while too.
-    m_placing = !(Framed() && windowHandle()->frameGeometry().topLeft() == corner);
+    m_placing = !(Framed() && m_window.windowHandle()->frameGeometry().topLeft() == corner);
     if (m_placing)
-        WatchPlace(++m_placeWatch, 40);
+        Watch(++m_placeWatch, 40);
 }
 
-void FormWindow::WatchPlace(int watch, int looksLeft)
+void Placement::Watch(int watch, int looksLeft)
 {
     if (watch != m_placeWatch || !m_placing || looksLeft == 0)
         return;
-    QTimer::singleShot(50, this, [this, watch, looksLeft] {
+    QTimer::singleShot(50, &m_window, [this, watch, looksLeft] {
         if (watch != m_placeWatch)
             return;
-        CheckPlace();
-        WatchPlace(watch, looksLeft - 1);
+        Check();
+        Watch(watch, looksLeft - 1);
     });
 }
 
-void FormWindow::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    CheckPlace();
-}
-
-void FormWindow::CheckPlace()
+void Placement::Check()
 {
     // A window placed before the window manager framed it was placed with the frame it expected,
     // and one shown again may land by its client's corner: once the real frame is known, it is
@@ -111,9 +116,10 @@ void FormWindow::CheckPlace()
     if (!m_placing || !Framed())
         return;
     m_placing = false;
-    if ((Frame() != m_placedWith || windowHandle()->frameGeometry().topLeft() != m_wantedCorner) &&
+    if ((Frame() != m_placedWith ||
+         m_window.windowHandle()->frameGeometry().topLeft() != m_wantedCorner) &&
         m_triesLeft > 0)
-        form.Place(m_triesLeft - 1);
+        Access::Place(m_window.form, m_triesLeft - 1);
 }
 
 } // namespace detail
@@ -152,7 +158,7 @@ void TForm::Place(int tries)
     // less keeps the last row and column on the screen.
     if (const double ratio = screen->devicePixelRatio(); ratio != std::floor(ratio))
         area.adjust(0, 0, -1, -1);
-    const QSize outer = m_window->size().grownBy(m_window->Frame());
+    const QSize outer = m_window->size().grownBy(m_window->Placing().Frame());
     QPoint corner(m_left, m_top);
     if (m_position == poScreenCenter)
         corner = area.topLeft() +
@@ -161,7 +167,7 @@ void TForm::Place(int tries)
     // small for it, the frame's corner, and so the title bar, stays on the screen.
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
-    m_window->PlaceFrameAt(corner, tries);
+    m_window->Placing().PlaceFrameAt(corner, tries);
 }
 
 } // namespace vcl

@@ -1,6 +1,9 @@
 target_sources(vcl PRIVATE
+  src/form/carrying.cpp
   src/form/form.cpp
   src/form/formwindow.cpp
-  src/form/keyboard.cpp
+  src/form/keyfocus.cpp
   src/form/mouse.cpp
-  src/form/placement.cpp)
+  src/form/placement.cpp
+  src/form/pointer.cpp
+  src/form/tabchain.cpp)

@@ -1,0 +1,305 @@
+#include "form/keyfocus.h"
+#include "core/access.h"
+
+#include "accessible/accessible.h"
+#include "accessible/news.h"
+#include "core/convert.h"
+#include "form/formwindow.h"
+#include "form/keypointer.h"
+#include "form/pointer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace vcl {
+
+using detail::Access;
+using detail::ImplOf;
+using detail::WindowOf;
+
+bool TGraphicControl::TabStop() const
+{
+    if (m_tabStop >= 0)
+        return m_tabStop == 1;
+    return detail::Clickable(*this) || detail::Draggable(*this) || !m_keyPlaces.empty();
+}
+
+void TGraphicControl::EnabledChanged()
+{
+    if (!Enabled())
+        WindowOf(*Form()).Keys().Gone(*this);
+}
+
+TGraphicControl *TForm::FocusedGraphic() const
+{
+    return m_window->Keys().Focused();
+}
+
+namespace detail {
+
+namespace {
+
+constexpr int kMarkerRadius = 24;
+constexpr int kRingHalf = kMarkerRadius + 4; // the white pen's half width and a pixel beside
+
+// A ring wide enough to leave what it marks in sight, drawn once for a screen's ratio: the
+// arrows move it often, and two antialiased circles cost more than the rest of the key.
+const QPixmap &Ring(qreal ratio)
+{
+    static QPixmap ring;
+    if (ring.isNull() || ring.devicePixelRatio() != ratio) {
+        ring = QPixmap(QSize(2 * kRingHalf, 2 * kRingHalf) * ratio);
+        ring.setDevicePixelRatio(ratio);
+        ring.fill(Qt::transparent);
+        QPainter painter(&ring);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF centre(kRingHalf, kRingHalf);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+        painter.setPen(QPen(QColor(220, 0, 0), 3));
+        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+    }
+    return ring;
+}
+
+// The nearest of the points in the arrow's direction: the least way along it, a way across
+// counting twice; -1 when none lies that way.
+template<class Allowed>
+int Nearest(QPoint from, const std::vector<QPoint> &points, int dx, int dy, Allowed allowed)
+{
+    int best = -1;
+    int bestScore = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPoint d = points[i] - from;
+        const int along = d.x() * dx + d.y() * dy;
+        const int across = std::abs(dx != 0 ? d.y() : d.x());
+        if (along <= 0 || !allowed(int(i)))
+            continue;
+        if (const int score = along + 2 * across; score < bestScore) {
+            bestScore = score;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void KeyFocus::Focus(TGraphicControl *control, Qt::FocusReason reason)
+{
+    if (m_carrying.Carried() != nullptr && m_carrying.Carried() != control)
+        m_carrying.PutBack();
+    if (control != m_focus) {
+        UpdateMarks();
+        m_focus = control;
+        m_place = 0;
+    }
+    m_marker = !control->KeyPlaces().empty() && reason != Qt::MouseFocusReason &&
+               reason != Qt::ActiveWindowFocusReason;
+    // The windowed control that had the focus is left.
+    Access::FocusMoved(m_window.form, nullptr, false);
+    if (QApplication::focusWidget() != &m_window)
+        m_window.setFocus(reason);
+    UpdateMarks();
+    AccessibleFocusMoved(*control);
+}
+
+void KeyFocus::Drop()
+{
+    if (m_focus == nullptr)
+        return;
+    m_carrying.PutBack();
+    Forget();
+}
+
+void KeyFocus::Gone(const TGraphicControl &control)
+{
+    if (&control == m_carrying.Carried())
+        m_carrying.PutBack();
+    if (&control != m_focus)
+        return;
+    // On to the next control Tab reaches, as when a focused windowed control hides.
+    const std::vector<TControl *> chain = TabChain(m_window.form);
+    const auto at = std::find(chain.begin(), chain.end(), &control);
+    if (at != chain.end() && FocusAfter(chain, int(at - chain.begin()), true, Qt::OtherFocusReason))
+        return;
+    Forget();
+}
+
+void KeyFocus::Forget()
+{
+    UpdateMarks();
+    m_focus = nullptr;
+    m_marker = false;
+}
+
+bool KeyFocus::ArrowTo(int dx, int dy)
+{
+    const QRect from = ToQRect(m_focus->BoundsRect());
+    std::vector<TGraphicControl *> candidates;
+    std::vector<QPoint> centres;
+    for (TGraphicControl *control : m_window.GraphicControls())
+        if (control != m_focus && TabEligible(*control)) {
+            candidates.push_back(control);
+            centres.push_back(Centre(*control));
+        }
+    // Only to controls wholly past this one's middle; left and right keep to the row, to
+    // controls level with this one.
+    const QPoint middle = Centre(*m_focus);
+    const int found = Nearest(middle, centres, dx, dy, [&](int i) {
+        const QRect c = ToQRect(candidates[std::size_t(i)]->BoundsRect());
+        if (dx != 0)
+            return (dx > 0 ? c.left() >= middle.x() : c.right() < middle.x()) &&
+                   c.top() <= from.bottom() && c.bottom() >= from.top();
+        return dy > 0 ? c.top() >= middle.y() : c.bottom() < middle.y();
+    });
+    if (found < 0)
+        return false;
+    Focus(candidates[std::size_t(found)], Qt::TabFocusReason);
+    return true;
+}
+
+void KeyFocus::ClickAtPlace(TGraphicControl &control, const TKeyPlace &place)
+{
+    const QPoint point(control.Left() + place.x, control.Top() + place.y);
+    // The control on top there takes the click, as it would take the mouse's.
+    TControl *target = m_window.ControlAt(point);
+    if (target == nullptr)
+        return;
+    const KeyPointer pointer(m_window.mapToGlobal(point));
+    ClickAt(target, point.x() - target->Left(), point.y() - target->Top());
+}
+
+void KeyFocus::MouseTakesOver()
+{
+    m_carrying.PutBack();
+    if (std::exchange(m_marker, false))
+        UpdateMarks();
+}
+
+bool KeyFocus::Key(QKeyEvent *event)
+{
+    TGraphicControl *control = m_focus;
+    if (control == nullptr || !TabEligible(*control) || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    // What the keys change is told to a screen reader once they are handled.
+    const ChangesTold told(m_window.form);
+    const int key = event->key();
+    const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const int digit = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_1 : -1;
+    const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    const int dy = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    event->accept();
+    // A key held down clicks once.
+    if (activate && event->isAutoRepeat())
+        return true;
+    if (m_carrying.Carried() != nullptr)
+        KeyWhileCarrying(event, activate, digit, dx + dy);
+    else if (!control->KeyPlaces().empty())
+        KeyOnPlaces(event, activate, digit, dx, dy);
+    else
+        KeyOnControl(event, activate, dx, dy);
+    return true;
+}
+
+void KeyFocus::KeyWhileCarrying(QKeyEvent *event, bool activate, int digit, int step)
+{
+    if (activate)
+        m_carrying.LetGo();
+    else if (event->key() == Qt::Key_Escape)
+        m_carrying.PutBack();
+    else if (step != 0)
+        m_carrying.Step(step);
+    else if (digit >= 0 && digit < int(m_window.form.KeyDropPlaces().size()))
+        m_carrying.ChoosePlace(digit);
+    else
+        event->ignore();
+}
+
+// The first arrow shows the marker; the next ones move it, and Space clicks where it stands.
+void KeyFocus::KeyOnPlaces(QKeyEvent *event, bool activate, int digit, int dx, int dy)
+{
+    const std::vector<TKeyPlace> &places = m_focus->KeyPlaces();
+    const bool shown = std::exchange(m_marker, true);
+    if (activate) {
+        ClickAtPlace(*m_focus, places[std::size_t(m_place)]);
+    } else if ((dx != 0 || dy != 0) && shown) {
+        std::vector<QPoint> points;
+        for (const TKeyPlace &place : places)
+            points.emplace_back(place.x, place.y);
+        const QPoint from = points[std::size_t(m_place)];
+        if (const int found = Nearest(from, points, dx, dy, [](int) { return true; }); found >= 0)
+            m_place = found;
+    } else if (digit >= 0 && digit < int(places.size())) {
+        m_place = digit;
+    } else if (dx == 0 && dy == 0) {
+        event->ignore();
+    }
+    // The marked place is heard by its name.
+    if (!activate && event->isAccepted() && m_focus != nullptr)
+        TellNews(m_window.form, ToQ(places[std::size_t(m_place)].name));
+    UpdateMarks();
+}
+
+void KeyFocus::KeyOnControl(QKeyEvent *event, bool activate, int dx, int dy)
+{
+    if (activate) {
+        if (Draggable(*m_focus))
+            m_carrying.PickUp(*m_focus);
+        else if (Clickable(*m_focus))
+            ClickLikeMouse(m_focus);
+    } else if (dx != 0 || dy != 0) {
+        ArrowTo(dx, dy);
+    } else {
+        event->ignore();
+    }
+}
+
+void KeyFocus::UpdateMarks() const
+{
+    if (m_focus != nullptr && m_focus->Visible())
+        m_window.update(ToQRect(m_focus->BoundsRect()));
+}
+
+// A dotted frame round the focused control, as round a focused button; a solid one while the
+// keyboard carries it; and the marked place, where the keyboard would click.
+void KeyFocus::Paint(QPainter &painter) const
+{
+    const TGraphicControl *control = m_focus;
+    if (control == nullptr || !control->Visible() || !m_window.hasFocus())
+        return;
+    const QRect r = ToQRect(control->BoundsRect());
+    painter.save();
+    if (control == m_carrying.Carried()) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    } else {
+        const QBrush dots(Qt::black, Qt::Dense4Pattern);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), dots);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dots);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), dots);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dots);
+    }
+    const std::vector<TKeyPlace> &places = control->KeyPlaces();
+    if (m_marker && std::size_t(m_place) < places.size()) {
+        const QPointF at =
+            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QPixmap &ring = Ring(ratio);
+        painter.drawPixmap(at - QPointF(kRingHalf, kRingHalf), ring);
+    }
+    painter.restore();
+}
+
+} // namespace detail
+
+} // namespace vcl

@@ -1,0 +1,133 @@
+// The chain Tab walks: the painted and the windowed controls that take the keyboard, in
+// creation order or in reading order, the windowed ones keeping their own tab order.
+
+#include "core/access.h"
+#include "form/formwindow.h"
+#include "form/keyfocus.h"
+#include "form/keypointer.h"
+
+#include "core/winimpl.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace vcl::detail {
+
+// The controls Tab may visit, in its order, whether or not they can take the focus now.
+std::vector<TControl *> TabChain(const TForm &form)
+{
+    std::vector<TControl *> chain;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        TComponent *component = form.Components(i);
+        if (auto *painted = dynamic_cast<TGraphicControl *>(component);
+            painted != nullptr && painted->TabStop())
+            chain.push_back(painted);
+        else if (auto *windowed = dynamic_cast<TWinControl *>(component);
+                 windowed != nullptr && ImplOf(*windowed).widget && windowed->TabStop())
+            chain.push_back(windowed);
+    }
+    if (form.TabInReadingOrder()) {
+        std::stable_sort(chain.begin(), chain.end(),
+                         [](const TControl *a, const TControl *b) { return a->Top() < b->Top(); });
+        // A row: the controls whose middles lie within the height of its first one.
+        for (auto row = chain.begin(); row != chain.end();) {
+            const int bottom = (*row)->Top() + std::max((*row)->Height(), 1);
+            auto end = std::find_if(row + 1, chain.end(), [bottom](const TControl *c) {
+                return c->Top() + c->Height() / 2 >= bottom;
+            });
+            std::stable_sort(row, end, [](const TControl *a, const TControl *b) {
+                return a->Left() < b->Left();
+            });
+            row = end;
+        }
+    }
+    // The windowed controls keep their own tab order, in the places they hold in the chain.
+    std::vector<std::size_t> spots;
+    std::vector<TWinControl *> windowed;
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        if (!chain[i]->IsGraphic()) {
+            spots.push_back(i);
+            windowed.push_back(static_cast<TWinControl *>(chain[i]));
+        }
+    std::stable_sort(
+        windowed.begin(), windowed.end(),
+        [](const TWinControl *a, const TWinControl *b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t k = 0; k < spots.size(); ++k)
+        chain[spots[k]] = windowed[k];
+    return chain;
+}
+
+bool KeyFocus::TabEligible(const TControl &control) const
+{
+    if (!m_window.isVisible() || !control.Visible() || !control.Enabled())
+        return false;
+    if (!control.IsGraphic()) {
+        const auto &windowed = static_cast<const TWinControl &>(control);
+        const QWidget *widget = ImplOf(windowed).widget;
+        return widget != nullptr && windowed.TabStop() && widget->isVisible() &&
+               widget->isEnabled();
+    }
+    const auto &painted = static_cast<const TGraphicControl &>(control);
+    if (!painted.TabStop())
+        return false;
+    if (!painted.KeyPlaces().empty())
+        return true;
+    // Under a windowed control (a box laid over its letter) no click reaches it, nor a key.
+    const QPoint centre = Centre(control);
+    for (const QObject *child : m_window.children())
+        if (const auto *widget = qobject_cast<const QWidget *>(child);
+            widget != nullptr && widget->isVisible() && widget->geometry().contains(centre))
+            return false;
+    return true;
+}
+
+bool KeyFocus::TabTo(bool next)
+{
+    const std::vector<TControl *> chain = TabChain(m_window.form);
+    const int count = int(chain.size());
+    const QWidget *focus = QApplication::focusWidget();
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        const TControl *control = chain[std::size_t(i)];
+        if (control->IsGraphic()) {
+            if (control == m_focus && focus == &m_window)
+                at = i;
+        } else if (const QWidget *widget =
+                       ImplOf(*static_cast<const TWinControl *>(control)).widget;
+                   focus != nullptr && (widget == focus || widget->isAncestorOf(focus))) {
+            at = i;
+        }
+    }
+    return FocusAfter(chain, at >= 0 ? at : (next ? -1 : count), next,
+                      next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool KeyFocus::FocusAfter(const std::vector<TControl *> &chain, int at, bool next,
+                          Qt::FocusReason reason)
+{
+    const int count = int(chain.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((next ? at + step : at - step) % count + count) % count;
+        if (TabEligible(*chain[std::size_t(i)])) {
+            MoveFocus(chain[std::size_t(i)], reason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeyFocus::MoveFocus(TControl *control, Qt::FocusReason reason)
+{
+    if (control->IsGraphic())
+        Focus(static_cast<TGraphicControl *>(control), reason);
+    else if (QWidget *widget = ImplOf(*static_cast<TWinControl *>(control)).widget)
+        widget->setFocus(reason);
+}
+
+bool KeyFocus::FocusFirst()
+{
+    return FocusAfter(TabChain(m_window.form), -1, true, Qt::OtherFocusReason);
+}
+
+} // namespace vcl::detail
