@@ -1,3 +1,4 @@
+#include "accessible/formstate.h"
 #include "heard.h"
 #include "vcltest.h"
 
@@ -5,8 +6,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include <memory>
 #include <optional>
+#include <utility>
 
 using namespace vcl;
 
@@ -217,8 +218,8 @@ private slots:
         QCOMPARE(heard.News(), Texts{"РО выбрано"});
     }
 
-    // A window made where a closed one lay tells its news through an interface of its own:
-    // a screen reader hears it, not a dead window's.
+    // A window made where a destroyed one lay tells its news through a notification of its
+    // own, which a screen reader hears; the dead window's went with it.
     void newsOfAWindowAtADeadOnesPlace()
     {
         kit::Heard heard;
@@ -226,7 +227,7 @@ private slots:
         kit::Kit kit;
         std::optional<TTold> form;
         std::vector<const TForm *> places;
-        for (const char *said : {"РО выбрано", "РО выбрано"}) {
+        for (int round = 0; round < 2; ++round) {
             form.emplace();
             form->Created();
             places.push_back(&*form);
@@ -234,8 +235,12 @@ private slots:
             TabTo(kit, *form, "Ro");
             heard.Clear();
             kit.Press(kit::Key::Space);
-            QCOMPARE(heard.News(), Texts{said});
+            QCOMPARE(heard.News(), Texts{"РО выбрано"});
+            QVERIFY(heard.told.back().valid);
+            const QAccessible::Id news = detail::AccessibilityOf(*form).newsId;
+            QVERIFY(QAccessible::accessibleInterface(news) != nullptr);
             form.reset();
+            QVERIFY(QAccessible::accessibleInterface(news) == nullptr);
         }
         QCOMPARE(places[0], places[1]);
     }

@@ -5,7 +5,6 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
-#include "form/formwindow.h"
 #include "graphics/picturedata.h"
 
 #include <QAbstractButton>
