@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QObject>
 
 #include <algorithm>
@@ -14,100 +13,35 @@
 #include <mutex>
 #include <thread>
 
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
 namespace {
 
-// The sound server's simple client library (PulseAudio's, which PipeWire's server answers
-// too), asked anew over a connection of its own at every sound: a server or device that
-// comes after the start plays at the next sound. (Qt Multimedia 6.4 looks for the server
-// once for the program's life.) The library is opened by its name at the first sound, and
-// the few calls used are declared here as its stable interface has them since 0.9, so the
-// build needs no client headers.
-namespace pulse {
-
-struct Simple;
-struct SampleFormat
-{
-    int samples; // kUnsigned8 or kSigned16LittleEndian
-    std::uint32_t rate;
-    std::uint8_t channels;
-};
-constexpr int kUnsigned8 = 0;
-constexpr int kSigned16LittleEndian = 3;
-constexpr int kPlayback = 1;
-
-enum Error {
-    kAccess = 1,
-    kInvalid = 3,
-    kNoEntity = 5,
-    kConnectionRefused = 6,
-    kTimeout = 8,
-    kAuthKey = 9,
-    kConnectionTerminated = 11,
-    kKilled = 12,
-    kInvalidServer = 13,
-    kNotSupported = 19,
-    kBusy = 26,
-};
-
-struct Library
-{
-    Simple *(*open)(const char *server, const char *client, int direction, const char *device,
-                    const char *stream, const SampleFormat *format, const void *channelMap,
-                    const void *bufferAttributes, int *error) = nullptr;
-    int (*write)(Simple *, const void *data, std::size_t bytes, int *error) = nullptr;
-    std::uint64_t (*latency)(Simple *, int *error) = nullptr;
-    int (*drain)(Simple *, int *error) = nullptr;
-    int (*flush)(Simple *, int *error) = nullptr;
-    void (*close)(Simple *) = nullptr;
-
-    bool Loaded() const { return open && write && latency && drain && flush && close; }
-};
-
-template<typename F>
-void Resolve(QLibrary &library, F &function, const char *name)
-{
-    function = reinterpret_cast<F>(library.resolve(name));
-}
-
-// Loaded once, and kept for the program's life.
-const Library &Load()
-{
-    static const Library library = [] {
-        QLibrary file(QStringLiteral("pulse-simple"), 0);
-        Library calls;
-        Resolve(file, calls.open, "pa_simple_new");
-        Resolve(file, calls.write, "pa_simple_write");
-        Resolve(file, calls.latency, "pa_simple_get_latency");
-        Resolve(file, calls.drain, "pa_simple_drain");
-        Resolve(file, calls.flush, "pa_simple_flush");
-        Resolve(file, calls.close, "pa_simple_free");
-        return calls;
-    }();
-    return library;
-}
-
-} // namespace pulse
+// The sound server's simple client (PulseAudio's, which PipeWire's server answers too),
+// asked anew over a connection of its own at every sound: a server or device that comes after
+// the start plays at the next sound.
 
 // The server's words, in the child's language.
 QString InRussian(int error)
 {
     switch (error) {
-    case pulse::kConnectionRefused:
-    case pulse::kInvalidServer:
-    case pulse::kNoEntity:
+    case PA_ERR_CONNECTIONREFUSED:
+    case PA_ERR_INVALIDSERVER:
+    case PA_ERR_NOENTITY:
         return QStringLiteral("звуковое устройство не найдено");
-    case pulse::kAccess:
-    case pulse::kAuthKey:
+    case PA_ERR_ACCESS:
+    case PA_ERR_AUTHKEY:
         return QStringLiteral("нет доступа к звуковому устройству");
-    case pulse::kTimeout:
+    case PA_ERR_TIMEOUT:
         return QStringLiteral("звуковое устройство не отвечает");
-    case pulse::kBusy:
+    case PA_ERR_BUSY:
         return QStringLiteral("звуковое устройство занято");
-    case pulse::kInvalid:
-    case pulse::kNotSupported:
+    case PA_ERR_INVALID:
+    case PA_ERR_NOTSUPPORTED:
         return QStringLiteral("звуковое устройство не принимает этот звук");
-    case pulse::kConnectionTerminated:
-    case pulse::kKilled:
+    case PA_ERR_CONNECTIONTERMINATED:
+    case PA_ERR_KILLED:
         return QStringLiteral("связь со звуковым устройством прервалась");
     default:
         return QStringLiteral("звук не проигрывается");
@@ -120,7 +54,7 @@ QString InRussian(int error)
 struct Playing
 {
     QByteArray client;
-    pulse::SampleFormat format{};
+    pa_sample_spec format{};
     QByteArray samples;
     qsizetype chunk = 1;
     std::atomic<bool> stop{false};
@@ -144,10 +78,10 @@ void Fail(Playing &playing, const QString &why)
 // On the player's own thread, so that the event loop goes on while the sound plays.
 void PlayAll(Playing &playing)
 {
-    const pulse::Library &pa = pulse::Load();
     int error = 0;
-    pulse::Simple *stream = pa.open(nullptr, playing.client.constData(), pulse::kPlayback, nullptr,
-                                    "notification", &playing.format, nullptr, nullptr, &error);
+    pa_simple *stream =
+        pa_simple_new(nullptr, playing.client.constData(), PA_STREAM_PLAYBACK, nullptr,
+                      "notification", &playing.format, nullptr, nullptr, &error);
     if (stream == nullptr) {
         Fail(playing, InRussian(error));
         return;
@@ -156,22 +90,23 @@ void PlayAll(Playing &playing)
     bool ok = true;
     for (qsizetype at = 0; ok && !playing.stop && at < samples.size(); at += playing.chunk) {
         const auto count = static_cast<std::size_t>(std::min(playing.chunk, samples.size() - at));
-        ok = pa.write(stream, samples.constData() + at, count, &error) == 0;
+        ok = pa_simple_write(stream, samples.constData() + at, count, &error) == 0;
     }
     // Waits for the buffered sound in short steps rather than in one drain, which could not
     // be stopped.
     using namespace std::chrono;
     constexpr microseconds kStep = milliseconds(20);
     if (ok) {
-        const std::uint64_t left = pa.latency(stream, &error);
-        ok = left != std::uint64_t(-1);
+        const pa_usec_t left = pa_simple_get_latency(stream, &error);
+        ok = left != pa_usec_t(-1);
         for (microseconds waited{}; ok && !playing.stop && waited.count() < std::int64_t(left);
              waited += kStep)
             std::this_thread::sleep_for(kStep);
     }
     if (ok)
-        ok = playing.stop ? pa.flush(stream, &error) == 0 : pa.drain(stream, &error) == 0;
-    pa.close(stream);
+        ok = playing.stop ? pa_simple_flush(stream, &error) == 0
+                          : pa_simple_drain(stream, &error) == 0;
+    pa_simple_free(stream);
     if (!ok && !playing.stop)
         Fail(playing, InRussian(error));
 }
@@ -188,15 +123,10 @@ public:
     void Play() override
     {
         Stop();
-        if (!pulse::Load().Loaded()) {
-            Tell(QStringLiteral("звуковая система не установлена"));
-            return;
-        }
         m_playing = std::make_shared<Playing>();
         Playing &playing = *m_playing;
         playing.client = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-        playing.format.samples =
-            m_wave.bits == 8 ? pulse::kUnsigned8 : pulse::kSigned16LittleEndian;
+        playing.format.format = m_wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         playing.format.rate = m_wave.rate;
         playing.format.channels = static_cast<std::uint8_t>(m_wave.channels);
         playing.samples = m_wave.samples;
@@ -233,13 +163,6 @@ public:
     }
 
 private:
-    // Told from the event loop, and not once the sound is gone (what is queued for
-    // m_context goes with it).
-    void Tell(const QString &why)
-    {
-        QMetaObject::invokeMethod(
-            &m_context, [this, why] { Told(why); }, Qt::QueuedConnection);
-    }
     void Told(const QString &why)
     {
         if (!std::exchange(m_told, true))
