@@ -48,44 +48,27 @@ QString InRussian(int error)
     }
 }
 
-// What one playing shares with its thread. A thread still connecting to a server that does
-// not answer (the client waits some 30 s) is left to end on its own: the child's next click
-// must not wait for it.
-struct Playing
+// One sound as its connection plays it.
+struct Stream
 {
     QByteArray client;
     pa_sample_spec format{};
     QByteArray samples;
     qsizetype chunk = 1;
     std::atomic<bool> stop{false};
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ended = false;
-    QObject *context = nullptr; // where a failure is told; null once the sound left
-    std::function<void(const QString &)> tell;
 };
 
-// From the player's thread: told in the event loop unless the sound has left.
-void Fail(Playing &playing, const QString &why)
-{
-    const std::lock_guard lock(playing.mutex);
-    if (playing.context != nullptr)
-        QMetaObject::invokeMethod(
-            playing.context, [tell = playing.tell, why] { tell(why); }, Qt::QueuedConnection);
-}
-
-// On the player's own thread, so that the event loop goes on while the sound plays.
-void PlayAll(Playing &playing)
+// Plays over a connection of its own and returns why it could not, or an empty text (also
+// when stopped). Blocks: some 30 s in the connect to a server that takes the connection and
+// never answers.
+QString PlayAll(Stream &playing)
 {
     int error = 0;
     pa_simple *stream =
         pa_simple_new(nullptr, playing.client.constData(), PA_STREAM_PLAYBACK, nullptr,
                       "notification", &playing.format, nullptr, nullptr, &error);
-    if (stream == nullptr) {
-        Fail(playing, InRussian(error));
-        return;
-    }
+    if (stream == nullptr)
+        return InRussian(error);
     const QByteArray &samples = playing.samples;
     bool ok = true;
     for (qsizetype at = 0; ok && !playing.stop && at < samples.size(); at += playing.chunk) {
@@ -107,59 +90,117 @@ void PlayAll(Playing &playing)
         ok = playing.stop ? pa_simple_flush(stream, &error) == 0
                           : pa_simple_drain(stream, &error) == 0;
     pa_simple_free(stream);
-    if (!ok && !playing.stop)
-        Fail(playing, InRussian(error));
+    return ok || playing.stop ? QString() : InRussian(error);
 }
+
+class PulseSound;
+
+// The one thread that plays, for the program's life. The window's thread never waits for it,
+// whatever the server does: a sound asked for while it still connects only replaces the
+// sound to play next, adding no thread and no connection. It is never joined, so that a
+// program closed during a stuck connect ends at once: it touches only the speaker, which is
+// never freed, its own stream, and the client's own state; the module is never unloaded.
+class Speaker
+{
+public:
+    static Speaker &Get()
+    {
+        static Speaker *const speaker = new Speaker;
+        return *speaker;
+    }
+
+    // From the window's thread; `listener` is told of a failure until it is forgotten or
+    // another sound is asked for.
+    void Play(PulseSound *listener, std::shared_ptr<Stream> stream)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_playing)
+            m_playing->stop = true;
+        m_next = std::move(stream);
+        m_listener = listener;
+        m_asked.notify_one();
+    }
+    void Forget(PulseSound *listener, const std::shared_ptr<Stream> &stream)
+    {
+        const std::lock_guard lock(m_mutex);
+        stream->stop = true;
+        if (m_next == stream)
+            m_next.reset();
+        if (m_listener == listener)
+            m_listener = nullptr;
+    }
+
+private:
+    Speaker()
+    {
+        std::thread([this] { Run(); }).detach();
+    }
+
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_asked.wait(lock, [this] { return m_next != nullptr; });
+            m_playing = std::move(m_next);
+            const std::shared_ptr<Stream> stream = m_playing;
+            lock.unlock();
+            const QString why = PlayAll(*stream);
+            lock.lock();
+            m_playing.reset();
+            if (!why.isEmpty()) {
+                // Told once for the attempt; a sound asked for meanwhile would come late,
+                // and the child's next one asks again.
+                m_next.reset();
+                Tell(why);
+            }
+        }
+    }
+    void Tell(const QString &why);
+
+    std::mutex m_mutex;
+    std::condition_variable m_asked;
+    std::shared_ptr<Stream> m_next;
+    std::shared_ptr<Stream> m_playing;
+    PulseSound *m_listener = nullptr;
+};
 
 class PulseSound final : public vcl::detail::Sound
 {
 public:
     PulseSound(const vcl::detail::Wave &wave, std::function<void(const QString &)> failed)
-        : m_wave(wave)
+        : m_client(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8())
+        , m_wave(wave)
         , m_failed(std::move(failed))
     {}
     ~PulseSound() override { Stop(); }
 
     void Play() override
     {
-        Stop();
-        m_playing = std::make_shared<Playing>();
-        Playing &playing = *m_playing;
-        playing.client = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-        playing.format.format = m_wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        playing.format.rate = m_wave.rate;
-        playing.format.channels = static_cast<std::uint8_t>(m_wave.channels);
-        playing.samples = m_wave.samples;
+        auto stream = std::make_shared<Stream>();
+        stream->client = m_client;
+        stream->format.format = m_wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        stream->format.rate = m_wave.rate;
+        stream->format.channels = static_cast<std::uint8_t>(m_wave.channels);
+        stream->samples = m_wave.samples;
         // Some 50 ms a write, in whole frames: a stop is heeded within that.
         const qsizetype frame = qsizetype(m_wave.channels) * (m_wave.bits / 8);
-        playing.chunk = std::max<qsizetype>(1, qsizetype(m_wave.rate) / 20) * frame;
-        playing.context = &m_context;
-        playing.tell = [this](const QString &why) {
-            Told(why);
-        };
-        m_player = std::thread([shared = m_playing] {
-            PlayAll(*shared);
-            const std::lock_guard lock(shared->mutex);
-            shared->ended = true;
-            shared->changed.notify_all();
-        });
+        stream->chunk = std::max<qsizetype>(1, qsizetype(m_wave.rate) / 20) * frame;
+        m_stream = stream;
+        Speaker::Get().Play(this, std::move(stream));
     }
 
     void Stop() override
     {
-        if (!m_player.joinable())
-            return;
-        m_playing->stop = true;
-        std::unique_lock lock(m_playing->mutex);
-        const bool ended = m_playing->changed.wait_for(lock, std::chrono::milliseconds(200),
-                                                       [this] { return m_playing->ended; });
-        m_playing->context = nullptr;
-        lock.unlock();
-        if (ended)
-            m_player.join();
-        else
-            m_player.detach();
-        m_playing.reset();
+        if (m_stream)
+            Speaker::Get().Forget(this, std::exchange(m_stream, nullptr));
+    }
+
+    // From the speaker, under its lock: told in the event loop, and not once the sound is
+    // gone (what is queued for m_context goes with it).
+    void Tell(const QString &why)
+    {
+        QMetaObject::invokeMethod(
+            &m_context, [this, why] { Told(why); }, Qt::QueuedConnection);
     }
 
 private:
@@ -170,12 +211,18 @@ private:
     }
 
     QObject m_context;
+    QByteArray m_client;
     vcl::detail::Wave m_wave;
     std::function<void(const QString &)> m_failed;
     bool m_told = false;
-    std::shared_ptr<Playing> m_playing;
-    std::thread m_player;
+    std::shared_ptr<Stream> m_stream;
 };
+
+void Speaker::Tell(const QString &why)
+{
+    if (m_listener != nullptr)
+        m_listener->Tell(why);
+}
 
 } // namespace
 
