@@ -489,8 +489,9 @@ private slots:
             loop.exec();
             ping.stop();
             miss.stop();
-            qInfo("worst ping gap %lld ms, at most %d threads (%d before), %d connections",
-                  worstGap, mostThreads, threadsBefore, mostConnections);
+            qInfo("worst ping gap %lld ms; threads: %d before, at most %d, %d after; %d "
+                  "connections",
+                  worstGap, threadsBefore, mostThreads, Threads(), mostConnections);
             QCOMPARE(int(kit.sounds.size()), 100);
             QVERIFY2(worstGap < 200, "a miss held the window up");
             QCOMPARE(mostConnections, 1);
