@@ -504,6 +504,8 @@ private slots:
             QCOMPARE(kit.messages[0].text,
                      std::string("Не удалось открыть звук «NOTIFY.WAV»: звуковое устройство не "
                                  "отвечает."));
+            // The misses made meanwhile are not tried late; the next one asks again.
+            QCOMPARE(server.Connections(), 1);
             kit.Click(*story.form, "Glade");
             QTRY_COMPARE(server.Connections(), 2);
             // The window closes with the connection still waiting.
