@@ -3,8 +3,8 @@
 
 #include "accessible/accessible.h"
 
-#include "core/winimpl.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <QAbstractButton>

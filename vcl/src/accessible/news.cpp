@@ -4,8 +4,8 @@
 #include "accessible/accessible.h"
 #include "accessible/leaf.h"
 #include "accessible/names.h"
-#include "core/winimpl.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <QAccessible>
