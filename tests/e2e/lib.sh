@@ -11,7 +11,8 @@
 # the test's log, and a non-zero exit status or a sanitizer report fails the test.
 #
 # Its rooms, in lib/ beside this file:
-#   core.sh     failing a step, waiting, the program's run and end, the failure's report
+#   session.sh  the test's own session: nothing of the caller's display, bus, sound or home
+#   core.sh     steps and their failing, waiting, the program's run and end, the failure's report
 #   desktop.sh  Xvfb and openbox; windows found, measured, answered and closed
 #   input.sh    clicks, keys, typed letters, the clipboard
 #   pixels.sh   grabs of a window, its colours and ink
@@ -39,6 +40,8 @@ E2E_PROGRAM_LOG="$E2E_WORK/program.log"
 [ -z "${E2E_ARTIFACTS:-}" ] || rm -f "$E2E_ARTIFACTS/${E2E_NAME:-$(basename "$0" .sh)}-failure.png"
 
 E2E_LIB="$(dirname "${BASH_SOURCE[0]}")/lib"
+# shellcheck source=lib/session.sh
+. "$E2E_LIB/session.sh"
 # shellcheck source=lib/core.sh
 . "$E2E_LIB/core.sh"
 # shellcheck source=lib/desktop.sh

@@ -30,4 +30,6 @@ stop_atspi() {
   [ -z "${BUS_PID:-}" ] || { kill "$BUS_PID" 2> /dev/null; wait "$BUS_PID" 2> /dev/null || true; }
   ATSPI_PID='' BUS_PID=''
   rm -f "$E2E_WORK/bus" "$E2E_WORK/bus-address"
+  # Back to no bus at all, as before start_atspi (see session.sh).
+  export DBUS_SESSION_BUS_ADDRESS="$E2E_NO_BUS"
 }

@@ -2,10 +2,45 @@
 # failure leaves behind (the windows, a screenshot, the program's output). Part of lib.sh.
 # shellcheck shell=bash
 
+# A failing step names itself in the test's output: the step the test named last (step NAME),
+# and the line of the test's script that was running. A failure told once, by fail, by a
+# command that failed in the script itself, or at the exit, is marked in $E2E_FAILED, so that a
+# failure in $(...) is not told again by the line that called it.
+E2E_STEP=""
+E2E_FAILED="$E2E_WORK/failed"
+
+# Names the step the test takes next, for its output and for a failure in it.
+step() {
+  E2E_STEP="$*"
+  echo "step: $E2E_STEP" >&2
+}
+
+# The step and the line of the test's own script (its outermost frame) that led here.
+where_failed() {
+  local top=$((${#FUNCNAME[@]} - 1)) line="${1:-}" called=""
+  if [ -z "$line" ] && [ "$top" -gt 0 ]; then
+    line="${BASH_LINENO[$((top - 1))]}"
+    [ "${FUNCNAME[$((top - 1))]}" = fail ] || called=" (${FUNCNAME[$((top - 1))]})"
+  fi
+  echo "${E2E_STEP:+step '$E2E_STEP', }$(basename "${BASH_SOURCE[$top]}")${line:+:$line}$called"
+}
+
 fail() {
   echo "FAIL: $*" >&2
+  echo "FAIL in $(where_failed)" >&2
+  : > "$E2E_FAILED"
   exit 1
 }
+
+# A command of the script itself that fails (and so ends it) names itself and its line.
+command_failed() {
+  local status="$1" command="$2" line="$3"
+  [ -e "$E2E_FAILED" ] && return 0
+  echo "FAIL: '$command' ended with status $status" >&2
+  echo "FAIL in $(where_failed "$line")" >&2
+  : > "$E2E_FAILED"
+}
+trap 'command_failed "$?" "$BASH_COMMAND" "$LINENO"' ERR
 
 # Polls a command every 0.1 s until it succeeds or the timeout passes; returns its status.
 # A program that has ended fails the step at once: nothing it was to show can come any more.
@@ -65,14 +100,18 @@ show_program_log() {
 on_exit() {
   local status=$?
   set +e
+  if [ "$status" -ne 0 ] && [ ! -e "$E2E_FAILED" ]; then
+    echo "FAIL: the test ended with status $status${E2E_STEP:+ in step '$E2E_STEP'}" >&2
+  fi
   [ "$status" -eq 0 ] || report_failure
   [ -z "${PROGRAM_PID:-}" ] || kill "$PROGRAM_PID" 2> /dev/null
   if [ "$status" -eq 0 ]; then show_program_log; else show_program_log always; fi
   kill ${WM_PID:+"$WM_PID"} ${XVFB_PID:+"$XVFB_PID"} ${WATCHDOG_PID:+"$WATCHDOG_PID"} 2> /dev/null
   stop_atspi
   stop_sound
-  rm -rf "$E2E_WORK/sound" "$E2E_WORK/no-sound.conf" "$E2E_WORK/no-sound-server"
-  rm -f "$E2E_PROGRAM_LOG" "$E2E_WORK/display" "$E2E_WORK/openbox.log"
+  rm -rf "$E2E_WORK/sound" "$E2E_WORK/no-sound.conf" "$E2E_WORK/no-sound-server" \
+    "${E2E_WORK:?}/home" "${E2E_WORK:?}/runtime"
+  rm -f "$E2E_PROGRAM_LOG" "$E2E_WORK/display" "$E2E_WORK/openbox.log" "$E2E_FAILED"
   rmdir "$E2E_WORK" 2> /dev/null
   exit "$status"
 }

@@ -6,13 +6,16 @@
 # only device, which plays into nothing as fast as real speakers would. The programs find it
 # through PULSE_SERVER (its socket is the one given, or one in its folder); every stream played
 # on it is noted in $SOUND_EVENTS. Ended, by its PID, by stop_sound or with the test.
+# The server needs no display and no bus: with neither it can reach no other test's (see
+# session.sh), whatever was started before it.
 start_sound() {
   local dir="$E2E_WORK/sound"
   local socket="${1:-$dir/native}"
   mkdir -p "$dir/home" "$dir/runtime" "$dir/state"
   export PULSE_SERVER="unix:$socket"
-  HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime" \
-    PULSE_STATE_PATH="$dir/state" pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
+  env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="$E2E_NO_BUS" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
+    PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state" \
+    pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
     --load="module-null-sink sink_name=speakers" \
     --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
     --log-target="file:$dir/log" > /dev/null 2>&1 &
@@ -31,7 +34,10 @@ watch_ready() {
   grep -q "on client" "$SOUND_EVENTS"
 }
 
+# A server that has ended will not answer any more: the wait fails at once.
 sound_running() {
+  kill -0 "$SOUND_PID" 2> /dev/null ||
+    fail "PulseAudio has ended: $(cat "$E2E_WORK/sound/log" 2> /dev/null)"
   pactl info > /dev/null 2>&1
 }
 
