@@ -55,8 +55,11 @@ failed() {
 ensure_packages() {
   local missing=()
   local pkg
+  local status
   for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2> /dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    # Captured, not piped into grep -q: under pipefail grep quitting early fails the pipe.
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2> /dev/null) || true
+    [ "$status" = 'install ok installed' ] || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ -n "$log" ]; then
