@@ -11,15 +11,42 @@
 # shellcheck shell=bash
 
 instructions_to_map() {
-  local dir pid count=""
+  count_instructions map "$@"
+}
+
+# Counts the instructions from exec to the first input handled: the pointer is moved onto the
+# main window once it is on the screen, and callgrind dumps as the program enters the handler
+# of that first mouse event. Whatever a program puts off until after its first paint (an
+# icon, a picture) is counted too, as the child's first move waits for it.
+instructions_to_input() {
+  count_instructions input "$@"
+}
+
+# count_instructions map|input PROGRAM [ARGUMENTS...]
+count_instructions() {
+  local mode="$1" dir pid count="" id=""
+  shift
   dir=$(mktemp -d)
-  QT_HASH_SEED=0 valgrind --tool=callgrind --dump-before='QXcbWindow::handleExposeEvent*' \
-    --callgrind-out-file="$dir/out" "$@" > "$dir/log" 2>&1 &
+  local triggers=(--dump-before='QXcbWindow::handleExposeEvent*')
+  if [ "$mode" = input ]; then
+    triggers+=(--dump-before='QGuiApplicationPrivate::processMouseEvent*')
+    xdotool mousemove 0 0
+  fi
+  QT_HASH_SEED=0 valgrind --tool=callgrind "${triggers[@]}" --callgrind-out-file="$dir/out" "$@" \
+    > "$dir/log" 2>&1 &
   pid=$!
-  # The dump is complete once its totals line is written.
-  dumped() { grep -qs '^totals:' "$dir/out.1" || ! kill -0 "$pid" 2> /dev/null; }
-  poll 300 dumped || true
-  [ -s "$dir/out.1" ] && count=$(awk '/^totals:/ {print $2; exit}' "$dir/out.1")
+  gone() { ! kill -0 "$pid" 2> /dev/null; }
+  # A dump is complete once its totals line is written.
+  mapped() { grep -qs '^totals:' "$dir/out.1" || gone; }
+  poll 300 mapped || true
+  if [ "$mode" = map ]; then
+    [ -s "$dir/out.1" ] && count=$(awk '/^totals:/ {print $2; exit}' "$dir/out.1")
+  else
+    found() { id=$(xdotool search --onlyvisible --pid "$pid" 2> /dev/null | head -n 1) && [ -n "$id" ]; }
+    poll 60 found && xdotool mousemove --window "$id" 10 10
+    moved() { count=$(input_total "$dir") || gone; }
+    poll 300 moved || true
+  fi
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
   if [ -z "$count" ]; then
@@ -32,50 +59,18 @@ instructions_to_map() {
   echo "$count"
 }
 
-# Counts the instructions from exec to the first input handled: the pointer is moved onto the
-# main window once it is on the screen, and callgrind dumps as the program enters the handler
-# of that first mouse event. Whatever a program puts off until after its first paint (an
-# icon, a picture) is counted too, as the child's first move waits for it.
-instructions_to_input() {
-  local dir pid count="" id=""
-  dir=$(mktemp -d)
-  xdotool mousemove 0 0
-  QT_HASH_SEED=0 valgrind --tool=callgrind --dump-before='QXcbWindow::handleExposeEvent*' \
-    --dump-before='QGuiApplicationPrivate::processMouseEvent*' \
-    --callgrind-out-file="$dir/out" "$@" > "$dir/log" 2>&1 &
-  pid=$!
-  mapped() { [ -s "$dir/out.1" ] || ! kill -0 "$pid" 2> /dev/null; }
-  poll 300 mapped || true
-  found() { id=$(xdotool search --onlyvisible --pid "$pid" 2> /dev/null | head -n 1) && [ -n "$id" ]; }
-  poll 60 found || true
-  [ -n "$id" ] && xdotool mousemove --window "$id" 10 10
-  # The dump of the first mouse event holds the cost since the dump before it; the sum over
-  # the dumps up to it is the cost from exec.
-  moved() { grep -qs 'processMouseEvent' "$dir"/out.* && sum=$(input_total "$dir") || ! kill -0 "$pid" 2> /dev/null; }
-  local sum=""
-  poll 300 moved || true
-  count="$sum"
-  kill "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
-  if [ -z "$count" ]; then
-    echo "no count to the first input for $*:" >&2
-    tail -n 20 "$dir/log" >&2
-    rm -rf "$dir"
-    return 1
-  fi
-  rm -rf "$dir"
-  echo "$count"
-}
-
-# The sum of the totals of the dumps up to the first one made at a mouse event; fails while
-# that dump is not complete.
+# The sum of the totals of the dumps up to the first one made at a mouse event, each holding
+# the cost since the dump before it; fails while that dump is not complete.
 input_total() {
   local dir="$1" total=0 n=1 file t
   while file="$dir/out.$n" && [ -f "$file" ]; do
     t=$(awk '/^totals:/ {print $2; exit}' "$file")
     [ -n "$t" ] || return 1
     total=$((total + t))
-    grep -q '^desc: Trigger: .*processMouseEvent' "$file" && { echo "$total"; return 0; }
+    if grep -q '^desc: Trigger: .*processMouseEvent' "$file"; then
+      echo "$total"
+      return 0
+    fi
     n=$((n + 1))
   done
   return 1

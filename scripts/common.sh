@@ -4,8 +4,9 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
 
-# libpulse0: the sound server's client library, which the sound layer opens at the first sound.
-build_packages=(g++ make cmake qt6-base-dev libpulse0 fonts-liberation2)
+# libpulse-dev: the headers and pkg-config file of the sound server's client library, which
+# only the sound layer links.
+build_packages=(g++ make cmake qt6-base-dev pkg-config libpulse-dev fonts-liberation2)
 test_packages=(xvfb xauth openbox xdotool imagemagick appstream desktop-file-utils lintian dpkg-dev file
   valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca)
 # cpack's Debian generator: dpkg-shlibdeps finds the dependencies, file tells it the binaries.
@@ -54,8 +55,11 @@ failed() {
 ensure_packages() {
   local missing=()
   local pkg
+  local status
   for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2> /dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    # Captured, not piped into grep -q: under pipefail grep quitting early fails the pipe.
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2> /dev/null) || true
+    [ "$status" = 'install ok installed' ] || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ -n "$log" ]; then

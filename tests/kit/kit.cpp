@@ -146,9 +146,18 @@ struct Kit::Impl : QObject
                 if (!guard || !guard->isVisible())
                     return; // closed before its turn, e.g. from its own OnActivate
                 // The window system activates a window it shows before the child can act in it.
+                // The wait runs inside the window's modal loop, so it ends as soon as the window
+                // hides too (a monkey may close it meanwhile): else the loop could not return
+                // before the wait's end.
                 if (QApplication::activeWindow() != guard) {
                     guard->activateWindow();
-                    (void)QTest::qWaitForWindowActive(guard.data(), 1000);
+                    (void)QTest::qWaitFor(
+                        [&guard] {
+                            if (!guard || !guard->isVisible() || guard->windowHandle() == nullptr)
+                                return true;
+                            return guard->windowHandle()->isActive();
+                        },
+                        1000);
                 }
                 if (!guard || !guard->isVisible())
                     return;

@@ -14,7 +14,7 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT vcl::detail::Sound *vcl_open_sound(const QString &,
+extern "C" Q_DECL_EXPORT vcl::detail::Sound *vcl_open_sound(const vcl::detail::Wave &,
                                                             std::function<void(const QString &)>)
 {
     return new SilentSound;

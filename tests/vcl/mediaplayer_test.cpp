@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +19,7 @@ using namespace vcl;
 
 namespace {
 
+// The story's glade: a click on it is a miss, which plays the sound as the story does.
 class TStory : public TForm
 {
 public:
@@ -23,9 +27,19 @@ public:
     {
         SetCaption("Сказка");
         SetClientSize(200, 100);
+        Glade = Make<TLabel>(this, "Glade");
+        Glade->SetBounds(0, 0, 200, 100);
+        Glade->SetCaption("Поляна");
+        Glade->OnClick = Handler(this, &TStory::GladeClick);
         MediaPlayer1 = Make<TMediaPlayer>(this, "MediaPlayer1");
         MediaPlayer1->SetVisible(false);
     }
+    void GladeClick(TObject *)
+    {
+        if (MediaPlayer1->Open())
+            MediaPlayer1->Play();
+    }
+    TLabel *Glade;
     TMediaPlayer *MediaPlayer1;
 };
 
@@ -80,6 +94,61 @@ void Write(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A sound server that takes every connection and never answers, as a stuck one does: the
+// client waits some 30 s for its reply.
+class SilentServer
+{
+public:
+    explicit SilentServer(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof(address.sun_path))
+            return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        m_listening =
+            m_listener >= 0 &&
+            ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
+            ::listen(m_listener, 128) == 0;
+    }
+    ~SilentServer() { Close(); }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+    bool Listening() const { return m_listening; }
+    // The connections taken so far; none is ever read or answered.
+    int Connections()
+    {
+        for (int fd;
+             m_listener >= 0 && (fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            m_connections.push_back(fd);
+        return int(m_connections.size());
+    }
+    // Hangs up: a client still waiting learns that the connection ended.
+    void Close()
+    {
+        for (const int fd : m_connections)
+            ::close(fd);
+        m_connections.clear();
+        if (m_listener >= 0)
+            ::close(std::exchange(m_listener, -1));
+    }
+
+private:
+    int m_listener = -1;
+    bool m_listening = false;
+    std::vector<int> m_connections;
+};
+
+int Threads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 bool HasCyrillic(const std::string &text)
@@ -377,36 +446,109 @@ private slots:
         qunsetenv("PULSE_CLIENTCONFIG");
     }
 
-    // A sound server that takes the connection and never answers: the client waits some
-    // 30 s for it, and the child's next miss must not.
-    void silentSoundServerHoldsNothingUp()
+    // A sound server that takes the connection and never answers: a child missing 20 times
+    // a second for 5 s never finds the window held up, the misses wait on one connection
+    // and add no threads, the server's silence is told once, and the next miss asks again.
+    void stuckSoundServerHoldsNothingUp()
     {
         QTemporaryDir data;
         Write(data.filePath("NOTIFY.WAV"), kit::Wave());
-        const QByteArray socketPath = QFile::encodeName(data.filePath("silent"));
-        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QVERIFY(server >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(std::size_t(socketPath.size()) < sizeof(address.sun_path));
-        std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-        QVERIFY(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
-        QVERIFY(::listen(server, 8) == 0);
-        qputenv("PULSE_SERVER", "unix:" + socketPath);
-        StoryPlayer story(data, REAL_SOUND_LAYER);
-        kit::Kit &kit = story.kit;
-        TMediaPlayer &player = story.player;
-        QElapsedTimer clock;
-        clock.start();
-        for (int miss = 0; miss < 3; ++miss) {
-            QVERIFY(player.Open());
-            player.Play();
+        Write(data.filePath("client.conf"), "autospawn = no\n");
+        SilentServer server(data.filePath("stuck"));
+        QVERIFY(server.Listening());
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + data.filePath("stuck")));
+        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(data.filePath("client.conf")));
+        int threadsBefore = 0;
+        {
+            StoryPlayer story(data, REAL_SOUND_LAYER);
+            kit::Kit &kit = story.kit;
+            kit.Show(*story.form);
+            threadsBefore = Threads();
+
+            int misses = 0;
+            int mostThreads = 0;
+            int mostConnections = 0;
+            qint64 worstGap = 0;
+            QElapsedTimer sincePing;
+            QEventLoop loop;
+            QTimer ping;
+            QObject::connect(&ping, &QTimer::timeout, [&] {
+                worstGap = std::max(worstGap, sincePing.restart());
+                mostThreads = std::max(mostThreads, Threads());
+                mostConnections = std::max(mostConnections, server.Connections());
+            });
+            QTimer miss;
+            QObject::connect(&miss, &QTimer::timeout, [&] {
+                kit.Click(*story.form, "Glade");
+                if (++misses == 100)
+                    loop.quit();
+            });
+            sincePing.start();
+            ping.start(10);
+            miss.start(50);
+            loop.exec();
+            ping.stop();
+            miss.stop();
+            qInfo("worst ping gap %lld ms; threads: %d before, at most %d, %d after; %d "
+                  "connections",
+                  worstGap, threadsBefore, mostThreads, Threads(), mostConnections);
+            QCOMPARE(int(kit.sounds.size()), 100);
+            QVERIFY2(worstGap < 200, "a miss held the window up");
+            QCOMPARE(mostConnections, 1);
+            QVERIFY2(mostThreads <= threadsBefore + 2, "the misses added threads");
+            QVERIFY(kit.messages.empty());
+
+            // The client gives up on its own after some 30 s.
+            QTRY_COMPARE_WITH_TIMEOUT(kit.messages.size(), std::size_t(1), 120000);
+            QCOMPARE(kit.messages[0].kind, std::string("Error"));
+            QCOMPARE(kit.messages[0].text,
+                     std::string("Не удалось открыть звук «NOTIFY.WAV»: звуковое устройство не "
+                                 "отвечает."));
+            // The misses made meanwhile are not tried late; the next one asks again.
+            QCOMPARE(server.Connections(), 1);
+            kit.Click(*story.form, "Glade");
+            QTRY_COMPARE(server.Connections(), 2);
+            // The window closes with the connection still waiting.
         }
-        player.Close();
-        QVERIFY2(clock.elapsed() < 10000, "a miss waited for the silent server");
-        QCOMPARE(kit.messages.size(), std::size_t(0));
+        server.Close();
+        QTRY_VERIFY2(Threads() <= threadsBefore + 1, "a sound thread outlived its connection");
         qunsetenv("PULSE_SERVER");
-        ::close(server);
+        qunsetenv("PULSE_CLIENTCONFIG");
+    }
+
+    // Closed while its sound still waits on a server that never answers, the program ends
+    // at once and cleanly: run again as a program of its own that misses and closes.
+    void closingDuringAStuckConnectEndsAtOnce()
+    {
+        if (qEnvironmentVariableIsSet("MISS_AND_CLOSE")) {
+            QTemporaryDir data;
+            Write(data.filePath("NOTIFY.WAV"), kit::Wave());
+            StoryPlayer story(data, REAL_SOUND_LAYER);
+            story.kit.Show(*story.form);
+            const int before = Threads();
+            story.kit.Click(*story.form, "Glade");
+            // The speaker's thread and the client's own: the connect has begun.
+            QTRY_VERIFY(Threads() >= before + 2);
+            return;
+        }
+        QTemporaryDir data;
+        Write(data.filePath("client.conf"), "autospawn = no\n");
+        SilentServer server(data.filePath("stuck"));
+        QVERIFY(server.Listening());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MISS_AND_CLOSE", "1");
+        environment.insert("PULSE_SERVER", "unix:" + data.filePath("stuck"));
+        environment.insert("PULSE_CLIENTCONFIG", data.filePath("client.conf"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {"closingDuringAStuckConnectEndsAtOnce"});
+        // Well before the client's own 30 s.
+        QVERIFY2(program.waitForFinished(20000), "the program waited for the connect");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(server.Connections(), 1);
     }
 
     // Only a bare name in the data folder: a path, even to a good wave, is refused.

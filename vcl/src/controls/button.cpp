@@ -3,6 +3,7 @@
 #include "controls/widgets.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "graphics/colors.h"
 #include "graphics/fonts.h"
 
@@ -10,19 +11,8 @@
 
 namespace vcl {
 
-using detail::Access;
 using detail::ImplOf;
-using detail::WindowOf;
-
-using detail::FromQ;
 using detail::ToQ;
-
-namespace {
-QPushButton *PushButton(const TButton &button)
-{
-    return static_cast<QPushButton *>(ImplOf(button).widget.data());
-}
-} // namespace
 
 TButton::TButton(TComponent *owner)
     : TWinControl(owner)
@@ -44,7 +34,7 @@ TButton::~TButton()
 
 void TButton::CaptionChanged()
 {
-    PushButton(*this)->setText(ToQ(Caption()));
+    detail::WidgetOf<QPushButton>(*this)->setText(ToQ(Caption()));
 }
 void TButton::FontChanged()
 {
@@ -58,7 +48,7 @@ void TButton::FontChanged()
 void TButton::Click()
 {
     if (Visible() && Enabled())
-        PushButton(*this)->click();
+        detail::WidgetOf<QPushButton>(*this)->click();
 }
 
 } // namespace vcl

@@ -2,9 +2,9 @@
 #include <vcl/forms.h>
 
 #include "accessible/accessible.h"
-#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <utility>
@@ -12,7 +12,6 @@
 namespace vcl {
 
 using detail::Access;
-using detail::ImplOf;
 using detail::WindowOf;
 
 namespace {

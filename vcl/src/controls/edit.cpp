@@ -4,26 +4,16 @@
 #include "controls/widgets.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "graphics/fonts.h"
 
 #include <QLineEdit>
 
 namespace vcl {
 
-using detail::Access;
-using detail::ImplOf;
-using detail::WindowOf;
-
 using detail::FromQ;
+using detail::ImplOf;
 using detail::ToQ;
-
-namespace {
-
-QLineEdit *LineEdit(const TWinControl &control)
-{
-    return static_cast<QLineEdit *>(ImplOf(control).widget.data());
-}
-} // namespace
 
 TEdit::TEdit(TComponent *owner)
     : TWinControl(owner)
@@ -49,23 +39,23 @@ TEdit::~TEdit()
 
 String TEdit::Text() const
 {
-    return FromQ(LineEdit(*this)->text());
+    return FromQ(detail::WidgetOf<QLineEdit>(*this)->text());
 }
 void TEdit::SetText(const String &text)
 {
-    LineEdit(*this)->setText(ToQ(text));
+    detail::WidgetOf<QLineEdit>(*this)->setText(ToQ(text));
 }
 void TEdit::SelectAll()
 {
-    LineEdit(*this)->selectAll();
+    detail::WidgetOf<QLineEdit>(*this)->selectAll();
 }
 bool TEdit::ReadOnly() const
 {
-    return LineEdit(*this)->isReadOnly();
+    return detail::WidgetOf<QLineEdit>(*this)->isReadOnly();
 }
 void TEdit::SetReadOnly(bool readOnly)
 {
-    LineEdit(*this)->setReadOnly(readOnly);
+    detail::WidgetOf<QLineEdit>(*this)->setReadOnly(readOnly);
 }
 void TEdit::ColorChanged()
 {

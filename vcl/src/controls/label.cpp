@@ -8,7 +8,6 @@
 
 namespace vcl {
 
-using detail::FromQ;
 using detail::ToQ;
 
 TLabel::TLabel(TComponent *owner)

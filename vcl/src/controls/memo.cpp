@@ -3,6 +3,7 @@
 #include "controls/widgets.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "graphics/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -21,18 +22,11 @@
 namespace vcl {
 
 using detail::Access;
-using detail::ImplOf;
-using detail::WindowOf;
-
 using detail::FromQ;
+using detail::ImplOf;
 using detail::ToQ;
 
 namespace {
-
-QTextEdit *TextEdit(const TMemo &memo)
-{
-    return static_cast<QTextEdit *>(ImplOf(memo).widget.data());
-}
 
 Qt::Alignment ToQAlignment(TAlignment alignment)
 {
@@ -131,7 +125,7 @@ constexpr char kOneEmptyLine[] = "vclOneEmptyLine";
 
 int TMemoLines::Count() const
 {
-    const QTextEdit *edit = TextEdit(m_memo);
+    const QTextEdit *edit = detail::WidgetOf<QTextEdit>(m_memo);
     const QTextDocument *doc = edit->document();
     if (doc->isEmpty())
         return edit->property(kOneEmptyLine).toBool() ? 1 : 0;
@@ -140,12 +134,12 @@ int TMemoLines::Count() const
 
 String TMemoLines::Get(int index) const
 {
-    return FromQ(TextEdit(m_memo)->document()->findBlockByNumber(index).text());
+    return FromQ(detail::WidgetOf<QTextEdit>(m_memo)->document()->findBlockByNumber(index).text());
 }
 
 void TMemoLines::Add(const String &line)
 {
-    QTextEdit *edit = TextEdit(m_memo);
+    QTextEdit *edit = detail::WidgetOf<QTextEdit>(m_memo);
     const bool first = Count() == 0;
     QTextCursor cursor(edit->document());
     cursor.movePosition(QTextCursor::End);
@@ -168,10 +162,10 @@ void TMemoLines::Add(const String &line)
 
 void TMemoLines::Clear()
 {
-    TextEdit(m_memo)->clear();
-    TextEdit(m_memo)->setProperty(kOneEmptyLine, false);
+    detail::WidgetOf<QTextEdit>(m_memo)->clear();
+    detail::WidgetOf<QTextEdit>(m_memo)->setProperty(kOneEmptyLine, false);
     if (Access::EverShown(*m_memo.Form()))
-        FormatAll(TextEdit(m_memo), m_memo.Alignment());
+        FormatAll(detail::WidgetOf<QTextEdit>(m_memo), m_memo.Alignment());
 }
 
 TMemo::TMemo(TComponent *owner)
@@ -198,19 +192,20 @@ void TMemo::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
     if (Access::EverShown(*Form()))
-        FormatAll(TextEdit(*this), alignment);
+        FormatAll(detail::WidgetOf<QTextEdit>(*this), alignment);
 }
 
 void TMemo::SetBorderStyle(TBorderStyle style)
 {
     m_borderStyle = style;
-    TextEdit(*this)->setFrameShape(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+    detail::WidgetOf<QTextEdit>(*this)->setFrameShape(style == bsNone ? QFrame::NoFrame
+                                                                      : QFrame::StyledPanel);
 }
 
 void TMemo::SetReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
-    QTextEdit *edit = TextEdit(*this);
+    QTextEdit *edit = detail::WidgetOf<QTextEdit>(*this);
     edit->setReadOnly(readOnly);
     // A focused read-only memo still shows its caret and moves it with the arrow keys; Qt's
     // read-only edit would hide it.
@@ -221,21 +216,22 @@ void TMemo::SetReadOnly(bool readOnly)
 void TMemo::SetWordWrap(bool wordWrap)
 {
     m_wordWrap = wordWrap;
-    TextEdit(*this)->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    detail::WidgetOf<QTextEdit>(*this)->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth
+                                                                 : QTextEdit::NoWrap);
 }
 
 void TMemo::ColorChanged()
 {
     QWidget *edit = m_impl->widget;
     detail::SetColors(edit, *this, QPalette::Base);
-    TextEdit(*this)->viewport()->update();
+    detail::WidgetOf<QTextEdit>(*this)->viewport()->update();
 }
 
 void TMemo::FontChanged()
 {
     if (FontDue())
         return;
-    QTextEdit *edit = TextEdit(*this);
+    QTextEdit *edit = detail::WidgetOf<QTextEdit>(*this);
     const QFont font = detail::ToQFont(Font());
     // The first font given also formats the lines added before the window was shown.
     if (edit->font() != font || !std::exchange(m_formatted, true)) {

@@ -5,6 +5,7 @@
 #include "controls/widgets.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "graphics/fonts.h"
 
 #include <QButtonGroup>
@@ -15,23 +16,15 @@
 
 namespace vcl {
 
-using detail::Access;
-using detail::ImplOf;
-using detail::WindowOf;
-
 using detail::FromQ;
+using detail::ImplOf;
 using detail::ToQ;
 
 namespace {
 
-QGroupBox *GroupBox(const TRadioGroup &group)
-{
-    return static_cast<QGroupBox *>(ImplOf(group).widget.data());
-}
-
 QButtonGroup *Buttons(const TRadioGroup &group)
 {
-    return GroupBox(group)->findChild<QButtonGroup *>();
+    return detail::WidgetOf<QGroupBox>(group)->findChild<QButtonGroup *>();
 }
 
 } // namespace
@@ -49,7 +42,7 @@ String TRadioItems::Get(int index) const
 
 void TRadioItems::Add(const String &line)
 {
-    QGroupBox *box = GroupBox(m_group);
+    QGroupBox *box = detail::WidgetOf<QGroupBox>(m_group);
     auto *radio = new QRadioButton(ToQ(line), box);
     radio->setFont(box->font());
     radio->installEventFilter(box);
@@ -129,14 +122,14 @@ void TRadioGroup::SetItemIndex(int index)
 
 void TRadioGroup::CaptionChanged()
 {
-    GroupBox(*this)->setTitle(ToQ(Caption()));
+    detail::WidgetOf<QGroupBox>(*this)->setTitle(ToQ(Caption()));
 }
 
 void TRadioGroup::FontChanged()
 {
     if (FontDue())
         return;
-    QGroupBox *box = GroupBox(*this);
+    QGroupBox *box = detail::WidgetOf<QGroupBox>(*this);
     box->setFont(detail::ToQFont(Font()));
     for (QAbstractButton *button : Buttons(*this)->buttons())
         button->setFont(box->font());

@@ -5,8 +5,8 @@
 // taking the focus for a while is no exit).
 
 #include "accessible/names.h"
-#include "core/winimpl.h"
 #include "core/access.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "graphics/colors.h"
 

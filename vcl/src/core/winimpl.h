@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/access.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -10,5 +12,12 @@ struct WinImpl
 {
     QPointer<QWidget> widget;
 };
+
+// The control's widget, of the class its control made it with.
+template<class Widget>
+Widget *WidgetOf(const TWinControl &control)
+{
+    return static_cast<Widget *>(Access::Impl(control).widget.data());
+}
 
 } // namespace vcl::detail

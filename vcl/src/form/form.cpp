@@ -1,6 +1,6 @@
-#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "form/frame.h"
 #include "form/modality.h"

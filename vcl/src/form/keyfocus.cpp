@@ -21,7 +21,6 @@
 namespace vcl {
 
 using detail::Access;
-using detail::ImplOf;
 using detail::WindowOf;
 
 bool TGraphicControl::TabStop() const

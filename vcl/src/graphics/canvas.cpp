@@ -10,8 +10,6 @@
 
 namespace vcl {
 
-using detail::ToQ;
-
 TCanvas::TCanvas(TPicture &picture, std::function<std::pair<int, int>()> sizeForEmpty)
     : m_picture(picture)
     , m_sizeForEmpty(std::move(sizeForEmpty))
