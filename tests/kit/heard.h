@@ -2,7 +2,7 @@
 
 // What a screen reader is told while a test runs: every accessibility event the library
 // sends, with what a client would read of its object at that moment. No client runs in the
-// window tests; while a Heard lives the library tells it as it would tell one.
+// window tests; while a Heard lives the library tells it as it would tell one. One at a time.
 
 #include <QAccessible>
 
