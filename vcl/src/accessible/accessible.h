@@ -10,6 +10,8 @@ namespace vcl::detail {
 
 // Makes the form windows and their painted controls known to Qt's accessibility.
 void InstallAccessibility();
+// Hears what the form and its controls tell (core/assistive.h).
+void HearTheForms();
 
 // A painted control changed what a client shows of it.
 void AccessibleNameChanged(const TControl &control);

@@ -7,6 +7,7 @@
 #include "core/access.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
+#include "form/modality.h"
 #include "form/pointer.h"
 
 #include <QTimer>

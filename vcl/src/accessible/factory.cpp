@@ -34,8 +34,10 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 void InstallAccessibility()
 {
     static bool installed = false;
-    if (!std::exchange(installed, true))
+    if (!std::exchange(installed, true)) {
         QAccessible::installFactory(Factory);
+        HearTheForms();
+    }
 }
 
 } // namespace vcl::detail

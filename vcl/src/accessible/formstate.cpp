@@ -14,7 +14,10 @@ FormAccessibility::~FormAccessibility()
 
 FormAccessibility &AccessibilityOf(const TForm &form)
 {
-    return *WindowOf(form).accessibility;
+    std::unique_ptr<AssistiveState> &state = WindowOf(form).assistive;
+    if (!state)
+        state = std::make_unique<FormAccessibility>();
+    return static_cast<FormAccessibility &>(*state);
 }
 
 } // namespace vcl::detail

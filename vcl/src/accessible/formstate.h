@@ -3,6 +3,8 @@
 // What the accessibility of one form holds. Its window owns it, so that it goes with the
 // window and a form made where a closed one lay starts afresh.
 
+#include "core/assistive.h"
+
 #include <vcl/vcl.h>
 
 #include <QAccessible>
@@ -11,10 +13,10 @@
 
 namespace vcl::detail {
 
-struct FormAccessibility
+struct FormAccessibility final : AssistiveState
 {
     FormAccessibility() = default;
-    ~FormAccessibility();
+    ~FormAccessibility() override;
     FormAccessibility(const FormAccessibility &) = delete;
     FormAccessibility &operator=(const FormAccessibility &) = delete;
 
@@ -28,6 +30,7 @@ struct FormAccessibility
     std::vector<const TControl *> texts;
 };
 
+// The form's, made when first needed.
 FormAccessibility &AccessibilityOf(const TForm &form);
 
 } // namespace vcl::detail

@@ -1,6 +1,7 @@
 #include "accessible/modal.h"
 
 #include "form/formwindow.h"
+#include "form/modality.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -82,12 +83,6 @@ private:
 };
 
 } // namespace
-
-bool ModalBlocks(const QWidget &widget)
-{
-    const QWidget *modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal != widget.window();
-}
 
 QAccessibleInterface *ButtonAccessible(QPushButton &button)
 {

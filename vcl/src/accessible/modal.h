@@ -10,10 +10,6 @@ class QWidget;
 
 namespace vcl::detail {
 
-// Whether a modal window other than this widget's own keeps input from it: then a press that
-// reaches it all the same (through assistive technology) does nothing.
-bool ModalBlocks(const QWidget &widget);
-
 // A message box's interface: an alert named by its title, reading its text, modal while it
 // blocks the windows behind it.
 QAccessibleInterface *MessageBoxAccessible(QMessageBox &box);

@@ -5,6 +5,7 @@ target_sources(vcl PRIVATE
   src/accessible/factory.cpp
   src/accessible/form.cpp
   src/accessible/formstate.cpp
+  src/accessible/hearing.cpp
   src/accessible/labeltext.cpp
   src/accessible/modal.cpp
   src/accessible/names.cpp

@@ -1,8 +1,8 @@
 #include <vcl/controls.h>
 #include <vcl/forms.h>
 
-#include "accessible/accessible.h"
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
@@ -47,7 +47,7 @@ TControl::TControl(TComponent *owner)
 TControl::~TControl()
 {
     m_font.SetOnChange({});
-    detail::AccessibleGone(*this);
+    detail::Heard().Gone(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -85,7 +85,7 @@ void TControl::SetVisible(bool visible)
         return;
     m_visible = visible;
     VisibleChanged();
-    detail::AccessibleShownChanged(*this);
+    detail::Heard().ShownChanged(*this);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -94,7 +94,7 @@ void TControl::SetEnabled(bool enabled)
         return;
     m_enabled = enabled;
     EnabledChanged();
-    detail::AccessibleEnabledChanged(*this);
+    detail::Heard().EnabledChanged(*this);
 }
 
 void TControl::SetColor(TColor color)
@@ -111,7 +111,7 @@ void TControl::SetCaption(const String &caption)
         return;
     m_caption = caption;
     CaptionChanged();
-    detail::AccessibleNameChanged(*this);
+    detail::Heard().NameChanged(*this);
 }
 
 void TControl::SetAlign(TAlign align)

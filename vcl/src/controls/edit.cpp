@@ -1,8 +1,8 @@
 #include <vcl/stdctrls.h>
 
-#include "accessible/news.h"
 #include "controls/widgets.h"
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "graphics/fonts.h"
@@ -23,7 +23,7 @@ TEdit::TEdit(TComponent *owner)
     m_impl->widget = edit;
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
         // A hint beside the box that the letter changes is told to a screen reader.
-        const detail::ChangesTold told(*Form());
+        const detail::ChangesNoted told(*Form());
         if (OnChange)
             OnChange(this);
     });

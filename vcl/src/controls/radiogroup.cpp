@@ -1,11 +1,11 @@
 #include <vcl/stdctrls.h>
 
-#include "accessible/modal.h"
-#include "accessible/news.h"
 #include "controls/widgets.h"
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
+#include "form/modality.h"
 #include "graphics/fonts.h"
 
 #include <QButtonGroup>
@@ -72,8 +72,9 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     QObject::connect(buttons, &QButtonGroup::idToggled, box, [this, box, buttons](int id, bool on) {
         box->update();
         if (QAbstractButton *item = buttons->button(id); on && item != nullptr && box->hasFocus())
-            detail::TellNews(*Form(), item->accessibleName().isEmpty() ? item->text().trimmed()
-                                                                       : item->accessibleName());
+            detail::Heard().News(*Form(), item->accessibleName().isEmpty()
+                                              ? item->text().trimmed()
+                                              : item->accessibleName());
     });
     // A mark set through assistive technology while a modal window blocks this one is taken
     // back: the item marked before is marked again.

@@ -4,8 +4,8 @@
 // focus, so OnEnter/OnExit follow focus moves inside the window only (a message box
 // taking the focus for a while is no exit).
 
-#include "accessible/names.h"
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "graphics/colors.h"
@@ -79,7 +79,7 @@ protected:
     {
         Base::focusInEvent(event);
         Entered(m_control, event->reason(), std::exchange(m_leftPressed, false));
-        RetellCaretAfterFocus(*this);
+        Heard().CaretAfterFocus(*this);
     }
     void focusOutEvent(QFocusEvent *event) override
     {

@@ -1,6 +1,6 @@
 #include "form/carrying.h"
 
-#include "accessible/news.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/keypointer.h"
@@ -19,7 +19,7 @@ void Carrying::ChoosePlace(int index)
     const TKeyPlace &place = places[std::size_t(m_dropPlace)];
     CarryTo({place.x, place.y});
     if (m_carried != nullptr)
-        TellNews(m_window.form, ToQ(place.name));
+        Heard().News(m_window.form, ToQ(place.name));
 }
 
 // The mouse's press at the control's centre, its moves and its release.

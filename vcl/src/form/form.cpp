@@ -30,6 +30,12 @@ QWidget *BlockedWindow()
     return main != nullptr && main->Visible() ? &WindowOf(*main) : nullptr;
 }
 
+bool ModalBlocks(const QWidget &widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != widget.window();
+}
+
 } // namespace detail
 
 // ---- TForm

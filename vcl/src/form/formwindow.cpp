@@ -1,7 +1,6 @@
 #include "form/formwindow.h"
-#include "core/access.h"
 
-#include "accessible/formstate.h"
+#include "core/access.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/paintcontext.h"
@@ -17,7 +16,6 @@ namespace vcl::detail {
 FormWindow::FormWindow(TForm &owner)
     : QWidget(nullptr)
     , form(owner)
-    , accessibility(std::make_unique<FormAccessibility>())
     , m_mouse(*this)
     , m_keys(*this)
     , m_placement(*this)

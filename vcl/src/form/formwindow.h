@@ -4,6 +4,7 @@
 // keyboard and the placing each have a helper of their own, which owns its state, and the
 // window only hands them its events.
 
+#include "core/assistive.h"
 #include "form/keyfocus.h"
 #include "form/mouse.h"
 #include "form/placement.h"
@@ -20,8 +21,6 @@ class QEventLoop;
 
 namespace vcl::detail {
 
-struct FormAccessibility;
-
 class FormWindow : public QWidget
 {
 public:
@@ -31,8 +30,8 @@ public:
     TForm &form;
     // The nested loops of ShowModal, innermost last: hiding the window ends the innermost.
     std::vector<QEventLoop *> loops;
-    // What assistive technology is told of the window, which goes with it.
-    const std::unique_ptr<FormAccessibility> accessibility;
+    // What assistive technology keeps of this window, made by the room that hears it.
+    std::unique_ptr<AssistiveState> assistive;
 
     TControl *ControlAt(QPoint point) const;
     // The form's graphic controls in creation order. A form's components are only ever

@@ -1,8 +1,7 @@
 #include "form/keyfocus.h"
 #include "core/access.h"
+#include "core/assistive.h"
 
-#include "accessible/accessible.h"
-#include "accessible/news.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/keypointer.h"
@@ -108,7 +107,7 @@ void KeyFocus::Focus(TGraphicControl *control, Qt::FocusReason reason)
     if (QApplication::focusWidget() != &m_window)
         m_window.setFocus(reason);
     UpdateMarks();
-    AccessibleFocusMoved(*control);
+    Heard().FocusMoved(*control);
 }
 
 void KeyFocus::Drop()
@@ -190,7 +189,7 @@ bool KeyFocus::Key(QKeyEvent *event)
     if (control == nullptr || !TabEligible(*control) || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
     // What the keys change is told to a screen reader once they are handled.
-    const ChangesTold told(m_window.form);
+    const ChangesNoted told(m_window.form);
     const int key = event->key();
     const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const int digit = key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_1 : -1;
@@ -244,7 +243,7 @@ void KeyFocus::KeyOnPlaces(QKeyEvent *event, bool activate, int digit, int dx, i
     }
     // The marked place is heard by its name.
     if (!activate && event->isAccepted() && m_focus != nullptr)
-        TellNews(m_window.form, ToQ(places[std::size_t(m_place)].name));
+        Heard().News(m_window.form, ToQ(places[std::size_t(m_place)].name));
     UpdateMarks();
 }
 

@@ -8,4 +8,8 @@ namespace vcl::detail {
 // window, else the active window, else the main window while it shows.
 QWidget *BlockedWindow();
 
+// Whether a modal window other than this widget's own keeps input from it: then a press that
+// reaches it all the same (through assistive technology) does nothing.
+bool ModalBlocks(const QWidget &widget);
+
 } // namespace vcl::detail
