@@ -31,3 +31,28 @@ instructions_to_map() {
   rm -rf "$dir"
   echo "$count"
 }
+
+# Counts the instructions of a program's first paint: from the handler of its first Expose
+# event to the end of the first paint it then makes and sends to the screen. Sourced and run
+# as instructions_to_map.
+instructions_of_first_paint() {
+  local dir pid count=""
+  dir=$(mktemp -d)
+  QT_HASH_SEED=0 valgrind --tool=callgrind --dump-before='QXcbWindow::handleExposeEvent*' \
+    --dump-after='QWidgetRepaintManager::paintAndFlush*' --callgrind-out-file="$dir/out" "$@" \
+    > "$dir/log" 2>&1 &
+  pid=$!
+  dumped() { grep -qs '^totals:' "$dir/out.2" || ! kill -0 "$pid" 2> /dev/null; }
+  poll 300 dumped || true
+  [ -s "$dir/out.2" ] && count=$(awk '/^totals:/ {print $2; exit}' "$dir/out.2")
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  if [ -z "$count" ]; then
+    echo "no count for $*:" >&2
+    tail -n 20 "$dir/log" >&2
+    rm -rf "$dir"
+    return 1
+  fi
+  rm -rf "$dir"
+  echo "$count"
+}
