@@ -1,9 +1,11 @@
 #include "graphics/picturedata.h"
 
 #include "core/convert.h"
+#include "graphics/keyed.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 
 #include <cstdlib>
 #include <limits>
@@ -31,6 +33,7 @@ void PictureData::Reset(QImage newImage)
 {
     image = std::move(newImage);
     pending.clear();
+    source.clear();
     strokes.clear();
     Touch();
 }
@@ -40,6 +43,7 @@ void PictureData::Defer(const QString &path, const QByteArray &format, QSize siz
     image = QImage();
     strokes.clear();
     pending = path;
+    source = path;
     pendingFormat = format;
     pendingSize = size;
     Touch();
@@ -65,6 +69,7 @@ const QImage &PictureData::Decoded() const
 void PictureData::Draw(std::function<void(QImage &)> stroke)
 {
     strokes.push_back(std::move(stroke));
+    source.clear(); // no longer the stored file
     Touch();
 }
 
@@ -86,43 +91,19 @@ const QPixmap &PictureData::Plain() const
     return plain;
 }
 
-namespace {
-
-// The picture with its bottom-left colour made transparent.
-QImage KeyedImage(const QImage &image)
-{
-    const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-    if (image.format() == QImage::Format_Indexed8) {
-        // A palette picture: clearing the key's palette entries is enough.
-        QImage argb = image;
-        QList<QRgb> colors = argb.colorTable();
-        for (QRgb &color : colors)
-            if ((color | 0xFF000000u) == key)
-                color = 0;
-        argb.setColorTable(colors);
-        return argb;
-    }
-    // One pass straight into the format pixmaps are drawn from, not three.
-    const QImage source =
-        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
-    QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb p = from[x];
-            to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
-        }
-    }
-    return argb;
-}
-
-} // namespace
-
 const QPixmap &PictureData::Keyed() const
 {
+    if (!keyed.isNull())
+        return keyed;
+    if (!source.isEmpty()) {
+        // Made by the build: drawn from the executable's own bytes, with nothing decoded.
+        const QResource ready(source + QStringLiteral(".keyed"));
+        if (ready.compressionAlgorithm() == QResource::NoCompression) {
+            const QImage over = KeyedOver(ready.data(), ready.size(), Size());
+            if (!over.isNull())
+                keyed = QPixmap::fromImage(over, Qt::NoOpaqueDetection);
+        }
+    }
     if (keyed.isNull() && !Decoded().isNull())
         keyed = QPixmap::fromImage(KeyedImage(image));
     return keyed;
@@ -131,10 +112,9 @@ const QPixmap &PictureData::Keyed() const
 const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 {
     if (scaled.isNull() || scaled.size() != size || scaledKeyed != transparent) {
-        const QPixmap &source = transparent ? Keyed() : Plain();
-        scaled = source.isNull()
-                     ? QPixmap()
-                     : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QPixmap &from = transparent ? Keyed() : Plain();
+        scaled = from.isNull() ? QPixmap()
+                               : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaledKeyed = transparent;
     }
     return scaled;

@@ -22,6 +22,8 @@ struct PictureData
     QSize pendingSize;
     // The embedded file it came from, which names what it shows to a screen reader.
     QString file;
+    // The resource it is read from again, while nothing has been drawn on it.
+    QString source;
     const QImage &Decoded() const;
     bool Empty() const { return pending.isEmpty() && image.isNull(); }
     QSize Size() const { return pending.isEmpty() ? image.size() : pendingSize; }
