@@ -206,6 +206,41 @@ private slots:
         QCOMPARE(kit::Kit::PixelAt(*form, 10, 15), clLime);
     }
 
+    // A hidden window keeps none of the pixmaps its pictures were drawn with, and shown
+    // again it shows them as before; a picture drawn on keeps its drawing.
+    void hiddenWindowKeepsNoPixmaps()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TPictures>();
+        form->Image1->SetTransparent(true);
+        form->Image1->SetStretch(true);
+        QVERIFY(form->Image1->Picture().LoadFromResource("square4.bmp"));
+        QVERIFY(form->Gif1->Image().LoadFromResource("square89.gif"));
+        form->Canvas1->Canvas().SetPenColor(clRed);
+        form->Canvas1->Canvas().MoveTo(0, 15);
+        form->Canvas1->Canvas().LineTo(40, 15);
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shown = vcltest::Snapshot(*form);
+        QCOMPARE(At(shown, 30, 20), clRed);
+        QCOMPARE(At(shown, 12, 31), clLime);
+        QCOMPARE(At(shown, 120, 65), clRed);
+        const auto &stretched = form->Image1->Picture().Data();
+        const auto &gif = form->Gif1->Image().Data();
+        const auto &drawn = form->Canvas1->Picture().Data();
+        QVERIFY(!stretched.scaled.isNull() && !gif.plain.isNull() && !drawn.plain.isNull());
+
+        form->Hide();
+        QVERIFY(stretched.scaled.isNull() && stretched.keyed.isNull() && stretched.image.isNull());
+        QVERIFY(gif.plain.isNull() && gif.image.isNull());
+        QVERIFY(drawn.plain.isNull());
+        QCOMPARE(form->Image1->Picture().Pixel(6, 1), clRed);
+        QCOMPARE(form->Canvas1->Picture().Pixel(20, 15), clRed);
+
+        kit.Show(*form);
+        QCOMPARE(vcltest::Snapshot(*form), shown);
+    }
+
     void gifHolderHonoursTheGifsOwnTransparency()
     {
         TApplication app;

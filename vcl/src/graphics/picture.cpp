@@ -2,11 +2,15 @@
 
 #include "core/convert.h"
 #include "graphics/keyed.h"
+#include "graphics/paintcontext.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
+#include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -28,6 +32,78 @@ std::unique_ptr<QImageReader> Reader(const QString &path, const QByteArray &form
 } // namespace detail
 
 namespace detail {
+
+namespace {
+
+// Releases the pictures drawn in a window when it hides: a window off the screen keeps no
+// pixmaps, which are made again when it is next shown. A child of the window, so it goes
+// with it.
+class Keeper : public QObject
+{
+public:
+    explicit Keeper(QWidget &window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+    std::vector<const PictureData *> pictures;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
+            for (const PictureData *picture : std::exchange(pictures, {})) {
+                picture->keeper = nullptr;
+                picture->Release();
+            }
+        return false;
+    }
+};
+
+Keeper &KeeperOf(QWidget &window)
+{
+    for (QObject *child : window.children())
+        if (auto *keeper = dynamic_cast<Keeper *>(child))
+            return *keeper;
+    return *new Keeper(window);
+}
+
+} // namespace
+
+PictureData::~PictureData()
+{
+    Forget();
+}
+
+void PictureData::Kept() const
+{
+    QWidget *window = PaintContext::Painting();
+    if (window == nullptr || keeper != nullptr)
+        return;
+    Keeper &k = KeeperOf(*window);
+    k.pictures.push_back(this);
+    keeper = &k;
+}
+
+void PictureData::Forget() const
+{
+    if (auto *k = static_cast<Keeper *>(keeper.data()))
+        std::erase(k->pictures, this);
+    keeper = nullptr;
+}
+
+void PictureData::Release() const
+{
+    plain = QPixmap();
+    keyed = QPixmap();
+    scaled = QPixmap();
+    doubleImage = QImage();
+    doubleRead = false;
+    sharp = QPixmap();
+    if (!source.isEmpty() && strokes.empty()) {
+        image = QImage();
+        pending = source;
+    }
+}
 
 void PictureData::Reset(QImage newImage)
 {
@@ -86,8 +162,10 @@ void PictureData::Touch()
 
 const QPixmap &PictureData::Plain() const
 {
-    if (plain.isNull() && !Decoded().isNull())
+    if (plain.isNull() && !Decoded().isNull()) {
         plain = QPixmap::fromImage(image);
+        Kept();
+    }
     return plain;
 }
 
@@ -106,6 +184,8 @@ const QPixmap &PictureData::Keyed() const
     }
     if (keyed.isNull() && !Decoded().isNull())
         keyed = QPixmap::fromImage(KeyedImage(image));
+    if (!keyed.isNull())
+        Kept();
     return keyed;
 }
 
@@ -146,6 +226,7 @@ const QPixmap *PictureData::Sharp(qreal ratio, QSize size, bool transparent) con
         sharp = QPixmap::fromImage(picture);
         sharp.setDevicePixelRatio(ratio);
         sharpKeyed = transparent;
+        Kept();
     }
     return &sharp;
 }
