@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -50,11 +51,15 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
-            for (const PictureData *picture : std::exchange(pictures, {})) {
-                picture->keeper = nullptr;
-                picture->Release();
-            }
+        if (watched != parent() || event->type() != QEvent::Hide || event->spontaneous() ||
+            pictures.empty())
+            return false;
+        for (const PictureData *picture : std::exchange(pictures, {})) {
+            picture->keeper = nullptr;
+            picture->Release();
+        }
+        // The allocator keeps what is freed amid the heap; the pixmaps were large.
+        malloc_trim(0);
         return false;
     }
 };
