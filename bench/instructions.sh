@@ -22,7 +22,13 @@ instructions_to_input() {
   count_instructions input "$@"
 }
 
-# count_instructions map|input PROGRAM [ARGUMENTS...]
+# Counts the instructions of a program's first paint: from the handler of its first Expose
+# event to the end of the first paint it then makes and sends to the screen.
+instructions_of_first_paint() {
+  count_instructions paint "$@"
+}
+
+# count_instructions map|input|paint PROGRAM [ARGUMENTS...]
 count_instructions() {
   local mode="$1" dir pid count="" id=""
   shift
@@ -31,6 +37,8 @@ count_instructions() {
   if [ "$mode" = input ]; then
     triggers+=(--dump-before='QGuiApplicationPrivate::processMouseEvent*')
     xdotool mousemove 0 0
+  elif [ "$mode" = paint ]; then
+    triggers+=(--dump-after='QWidgetRepaintManager::paintAndFlush*')
   fi
   QT_HASH_SEED=0 valgrind --tool=callgrind "${triggers[@]}" --callgrind-out-file="$dir/out" "$@" \
     > "$dir/log" 2>&1 &
@@ -41,6 +49,10 @@ count_instructions() {
   poll 300 mapped || true
   if [ "$mode" = map ]; then
     [ -s "$dir/out.1" ] && count=$(awk '/^totals:/ {print $2; exit}' "$dir/out.1")
+  elif [ "$mode" = paint ]; then
+    painted() { grep -qs '^totals:' "$dir/out.2" || gone; }
+    poll 300 painted || true
+    [ -s "$dir/out.2" ] && count=$(awk '/^totals:/ {print $2; exit}' "$dir/out.2")
   else
     found() { id=$(xdotool search --onlyvisible --pid "$pid" 2> /dev/null | head -n 1) && [ -n "$id" ]; }
     poll 60 found && xdotool mousemove --window "$id" 10 10

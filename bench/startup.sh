@@ -33,7 +33,7 @@ export QT_QPA_FONTDIR=/usr/share/fonts XDG_RUNTIME_DIR="$runtime"
 if command -v valgrind > /dev/null; then
   for entry in "${counted[@]}"; do
     # shellcheck disable=SC2086
-    printf '%-18s %s instructions to the mapped main window\n' "${entry%%|*}" \
-      "$(instructions_to_map ${entry#*|})"
+    printf '%-18s %s instructions to the mapped main window, %s in its first paint\n' "${entry%%|*}" \
+      "$(instructions_to_map ${entry#*|})" "$(instructions_of_first_paint ${entry#*|})"
   done
 fi

@@ -1,6 +1,8 @@
+#include "graphics/keyed.h"
 #include "vcltest.h"
 
 #include <QFile>
+#include <QResource>
 #include <QTest>
 
 using namespace vcl;
@@ -61,6 +63,16 @@ bool Near(TColor a, TColor b, int tolerance)
         if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
             return false;
     return true;
+}
+
+void BmpFormats()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<uint>("body");
+    QTest::newRow("BMP 1 bit") << "square1.bmp" << uint(clBlack);
+    QTest::newRow("BMP 4 bits") << "square4.bmp" << uint(clRed);
+    QTest::newRow("BMP 8 bits") << "square8.bmp" << uint(clRed);
+    QTest::newRow("BMP 24 bits") << "square24.bmp" << uint(clRed);
 }
 
 void Formats()
@@ -143,6 +155,90 @@ private slots:
         QCOMPARE(kit::Kit::PixelAt(*form, 16, 11), TColor(body));
         QCOMPARE(kit::Kit::PixelAt(*form, 10, 13), TColor(body)); // just above the corner
         QCOMPARE(kit::Kit::PixelAt(*form, 25, 20), clLime);       // past the picture: not drawn
+    }
+
+    // A transparent BMP is drawn from the form the build made of it, straight from the
+    // executable's bytes: nothing is decoded for the paint, and the pixels are the ones the
+    // library would have keyed itself. The units still read the stored file's colours.
+    void transparentBmpDrawnFromTheBuildsKeyedForm_data() { BmpFormats(); }
+    void transparentBmpDrawnFromTheBuildsKeyedForm()
+    {
+        QFETCH(QString, file);
+        QFETCH(uint, body);
+        TApplication app;
+        auto *form = app.CreateForm<TPictures>();
+        form->Image1->SetTransparent(true);
+        TPicture &picture = form->Image1->Picture();
+        QVERIFY(picture.LoadFromResource(file.toStdString()));
+        kit::Kit kit;
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::PixelAt(*form, 10, 15), clLime);
+        QCOMPARE(kit::Kit::PixelAt(*form, 16, 11), TColor(body));
+        const auto &data = picture.Data();
+        QVERIFY(data.image.isNull());
+        const QResource ready(QStringLiteral(":/") + file + QStringLiteral(".keyed"));
+        QVERIFY(ready.isValid());
+        const QImage drawn = data.keyed.toImage();
+        QCOMPARE(drawn.constBits(), ready.data() + detail::kKeyedHeader);
+        const QImage keyed = detail::KeyedImage(QImage(QStringLiteral(":/") + file))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn, keyed);
+        QCOMPARE(picture.Pixel(6, 1), TColor(body));
+        QCOMPARE(picture.Pixel(0, 5), clWhite);
+    }
+
+    // Drawn on, the picture is no longer the stored file: its keyed form shows the drawing.
+    void drawnOnTransparentBmpShowsTheDrawing()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TPictures>();
+        form->Image1->SetTransparent(true);
+        QVERIFY(form->Image1->Picture().LoadFromResource("square24.bmp"));
+        kit::Kit kit;
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::PixelAt(*form, 16, 11), clRed);
+        TCanvas &canvas = form->Image1->Canvas();
+        canvas.SetPenColor(clBlue);
+        canvas.MoveTo(0, 1);
+        canvas.LineTo(8, 1);
+        QCOMPARE(kit::Kit::PixelAt(*form, 16, 11), clBlue);
+        QCOMPARE(kit::Kit::PixelAt(*form, 16, 12), clRed);
+        QCOMPARE(kit::Kit::PixelAt(*form, 10, 15), clLime);
+    }
+
+    // A hidden window keeps none of the pixmaps its pictures were drawn with, and shown
+    // again it shows them as before; a picture drawn on keeps its drawing.
+    void hiddenWindowKeepsNoPixmaps()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TPictures>();
+        form->Image1->SetTransparent(true);
+        form->Image1->SetStretch(true);
+        QVERIFY(form->Image1->Picture().LoadFromResource("square4.bmp"));
+        QVERIFY(form->Gif1->Image().LoadFromResource("square89.gif"));
+        form->Canvas1->Canvas().SetPenColor(clRed);
+        form->Canvas1->Canvas().MoveTo(0, 15);
+        form->Canvas1->Canvas().LineTo(40, 15);
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shown = vcltest::Snapshot(*form);
+        QCOMPARE(At(shown, 30, 20), clRed);
+        QCOMPARE(At(shown, 12, 31), clLime);
+        QCOMPARE(At(shown, 120, 65), clRed);
+        const auto &stretched = form->Image1->Picture().Data();
+        const auto &gif = form->Gif1->Image().Data();
+        const auto &drawn = form->Canvas1->Picture().Data();
+        QVERIFY(!stretched.scaled.isNull() && !gif.plain.isNull() && !drawn.plain.isNull());
+
+        form->Hide();
+        QVERIFY(stretched.scaled.isNull() && stretched.keyed.isNull() && stretched.image.isNull());
+        QVERIFY(gif.plain.isNull() && gif.image.isNull());
+        QVERIFY(drawn.plain.isNull());
+        QCOMPARE(form->Image1->Picture().Pixel(6, 1), clRed);
+        QCOMPARE(form->Canvas1->Picture().Pixel(20, 15), clRed);
+
+        kit.Show(*form);
+        QCOMPARE(vcltest::Snapshot(*form), shown);
     }
 
     void gifHolderHonoursTheGifsOwnTransparency()

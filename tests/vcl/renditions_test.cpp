@@ -81,6 +81,25 @@ private slots:
             QVERIFY(fromDouble < 1.0 && fromDouble * 3 < fromSingle);
     }
 
+    // Hidden, the window lets go of the double and what was made from it; shown again, it
+    // shows the same pixels.
+    void shownAgainLooksTheSame()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TDisc>();
+        form->Image1->SetStretch(true);
+        form->Image1->SetTransparent(true);
+        kit::Kit kit;
+        kit.Show(*form);
+        const QImage shown = kit::Kit::GrabScreen(*form, {0, 0, 120, 80});
+        QCOMPARE(kit::Kit::PixelAt(*form, 12, 12), clLime);
+        form->Hide();
+        const auto &data = form->Image1->Picture().Data();
+        QVERIFY(data.doubleImage.isNull() && data.sharp.isNull() && data.scaled.isNull());
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::GrabScreen(*form, {0, 0, 120, 80}), shown);
+    }
+
     // A picture drawn on no longer is what its double shows: the drawing shows at every ratio.
     void drawnOnShowsTheDrawing()
     {

@@ -3,8 +3,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
+#include <QWidget>
 
-class QWidget;
+#include <utility>
 
 namespace vcl::detail {
 
@@ -17,11 +18,26 @@ public:
         : painter(p)
         , widget(w)
         , rect(r)
+        , m_outer(std::exchange(Painting(), w.window()))
     {}
+    ~PaintContext() { Painting() = m_outer; }
+    PaintContext(const PaintContext &) = delete;
+    PaintContext &operator=(const PaintContext &) = delete;
     QPainter &painter;
     QWidget &widget;
     QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
     qreal Ratio() const { return painter.device()->devicePixelRatioF(); }
+
+    // The window being painted, if any: the pixmaps a picture makes for it are released
+    // when it hides.
+    static QWidget *&Painting()
+    {
+        static QWidget *window = nullptr;
+        return window;
+    }
+
+private:
+    QWidget *m_outer;
 };
 
 } // namespace vcl::detail

@@ -1,12 +1,19 @@
 #include "graphics/picturedata.h"
 
 #include "core/convert.h"
+#include "graphics/keyed.h"
+#include "graphics/paintcontext.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
+#include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -27,10 +34,87 @@ std::unique_ptr<QImageReader> Reader(const QString &path, const QByteArray &form
 
 namespace detail {
 
+namespace {
+
+// Releases the pictures drawn in a window when it hides: a window off the screen keeps no
+// pixmaps, which are made again when it is next shown. A child of the window, so it goes
+// with it.
+class Keeper : public QObject
+{
+public:
+    explicit Keeper(QWidget &window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+    std::vector<const PictureData *> pictures;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent() || event->type() != QEvent::Hide || event->spontaneous() ||
+            pictures.empty())
+            return false;
+        for (const PictureData *picture : std::exchange(pictures, {})) {
+            picture->keeper = nullptr;
+            picture->Release();
+        }
+        // The allocator keeps what is freed amid the heap; the pixmaps were large.
+        malloc_trim(0);
+        return false;
+    }
+};
+
+Keeper &KeeperOf(QWidget &window)
+{
+    for (QObject *child : window.children())
+        if (auto *keeper = dynamic_cast<Keeper *>(child))
+            return *keeper;
+    return *new Keeper(window);
+}
+
+} // namespace
+
+PictureData::~PictureData()
+{
+    Forget();
+}
+
+void PictureData::Kept() const
+{
+    QWidget *window = PaintContext::Painting();
+    if (window == nullptr || keeper != nullptr)
+        return;
+    Keeper &k = KeeperOf(*window);
+    k.pictures.push_back(this);
+    keeper = &k;
+}
+
+void PictureData::Forget() const
+{
+    if (auto *k = static_cast<Keeper *>(keeper.data()))
+        std::erase(k->pictures, this);
+    keeper = nullptr;
+}
+
+void PictureData::Release() const
+{
+    plain = QPixmap();
+    keyed = QPixmap();
+    scaled = QPixmap();
+    doubleImage = QImage();
+    doubleRead = false;
+    sharp = QPixmap();
+    if (!source.isEmpty() && strokes.empty()) {
+        image = QImage();
+        pending = source;
+    }
+}
+
 void PictureData::Reset(QImage newImage)
 {
     image = std::move(newImage);
     pending.clear();
+    source.clear();
     strokes.clear();
     Touch();
 }
@@ -40,6 +124,7 @@ void PictureData::Defer(const QString &path, const QByteArray &format, QSize siz
     image = QImage();
     strokes.clear();
     pending = path;
+    source = path;
     pendingFormat = format;
     pendingSize = size;
     Touch();
@@ -65,6 +150,7 @@ const QImage &PictureData::Decoded() const
 void PictureData::Draw(std::function<void(QImage &)> stroke)
 {
     strokes.push_back(std::move(stroke));
+    source.clear(); // no longer the stored file
     Touch();
 }
 
@@ -81,60 +167,39 @@ void PictureData::Touch()
 
 const QPixmap &PictureData::Plain() const
 {
-    if (plain.isNull() && !Decoded().isNull())
+    if (plain.isNull() && !Decoded().isNull()) {
         plain = QPixmap::fromImage(image);
+        Kept();
+    }
     return plain;
 }
 
-namespace {
-
-// The picture with its bottom-left colour made transparent.
-QImage KeyedImage(const QImage &image)
-{
-    const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-    if (image.format() == QImage::Format_Indexed8) {
-        // A palette picture: clearing the key's palette entries is enough.
-        QImage argb = image;
-        QList<QRgb> colors = argb.colorTable();
-        for (QRgb &color : colors)
-            if ((color | 0xFF000000u) == key)
-                color = 0;
-        argb.setColorTable(colors);
-        return argb;
-    }
-    // One pass straight into the format pixmaps are drawn from, not three.
-    const QImage source =
-        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
-    QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb p = from[x];
-            to[x] = (p | 0xFF000000u) == key || qAlpha(p) == 0 ? 0 : qPremultiply(p);
-        }
-    }
-    return argb;
-}
-
-} // namespace
-
 const QPixmap &PictureData::Keyed() const
 {
+    if (!keyed.isNull())
+        return keyed;
+    if (!source.isEmpty()) {
+        // Made by the build: drawn from the executable's own bytes, with nothing decoded.
+        const QResource ready(source + QStringLiteral(".keyed"));
+        if (ready.compressionAlgorithm() == QResource::NoCompression) {
+            const QImage over = KeyedOver(ready.data(), ready.size(), Size());
+            if (!over.isNull())
+                keyed = QPixmap::fromImage(over, Qt::NoOpaqueDetection);
+        }
+    }
     if (keyed.isNull() && !Decoded().isNull())
         keyed = QPixmap::fromImage(KeyedImage(image));
+    if (!keyed.isNull())
+        Kept();
     return keyed;
 }
 
 const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 {
     if (scaled.isNull() || scaled.size() != size || scaledKeyed != transparent) {
-        const QPixmap &source = transparent ? Keyed() : Plain();
-        scaled = source.isNull()
-                     ? QPixmap()
-                     : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QPixmap &from = transparent ? Keyed() : Plain();
+        scaled = from.isNull() ? QPixmap()
+                               : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaledKeyed = transparent;
     }
     return scaled;
@@ -166,6 +231,7 @@ const QPixmap *PictureData::Sharp(qreal ratio, QSize size, bool transparent) con
         sharp = QPixmap::fromImage(picture);
         sharp.setDevicePixelRatio(ratio);
         sharpKeyed = transparent;
+        Kept();
     }
     return &sharp;
 }
