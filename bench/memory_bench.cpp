@@ -11,6 +11,7 @@
 #include "kit.h"
 #include "painted.h"
 #include "program.h"
+#include "resident.h"
 #include "shape.h"
 
 #include <QApplication>
@@ -18,27 +19,11 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <malloc.h>
 #include <string>
 
 using namespace vcl;
 
 namespace {
-
-// The resident memory, and how much of the heap is in use: the rest of the heap is
-// freed memory the allocator keeps.
-std::string Resident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long kib = -1;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            kib = std::stol(line.substr(6));
-    const struct mallinfo2 heap = mallinfo2();
-    return std::to_string(kib) + " KiB (heap in use " +
-           std::to_string((heap.uordblks + heap.hblkhd) / 1024) + " KiB)";
-}
 
 // The window's shape (shape.h), then a picture a field: "file:left:top:width:height:stretch";
 // a picture the program drew on an empty image has no file.
