@@ -121,8 +121,8 @@ public:
         if (m_control == nullptr)
             return {};
         const QWidget &window = WindowOf(*m_control->Form());
-        return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
-                                 QSize(m_control->Width(), m_control->Height())});
+        return DesignedOnScreen(window, {QPoint(m_control->Left(), m_control->Top()),
+                                         QSize(m_control->Width(), m_control->Height())});
     }
 
     QAccessible::Role role() const override
@@ -244,10 +244,10 @@ public:
             }
             const QFontMetrics &metrics = Metrics(part->Font());
             const QWidget &window = WindowOf(*part->Form());
-            const QPoint corner = window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
-            return ToScreen(window, {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
-                                     corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
-                                     metrics.height()});
+            return DesignedOnScreen(
+                window,
+                {TextLeft(*part, caption) + metrics.horizontalAdvance(caption.left(offset)),
+                 part->Top(), metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
         }
         return {};
     }
@@ -260,8 +260,8 @@ public:
         for (const TControl *part : SentenceParts(*m_control)) {
             const QString caption = ToQ(part->Caption());
             const QWidget &window = WindowOf(*part->Form());
-            const QPoint at = FromScreen(window, point) -
-                              window.mapToGlobal(QPoint(TextLeft(*part, caption), part->Top()));
+            const QPoint at =
+                DesignedAt(window, point) - QPoint(TextLeft(*part, caption), part->Top());
             const QFontMetrics &metrics = Metrics(part->Font());
             if (at.y() >= 0 && at.y() < metrics.height() && at.x() >= 0)
                 for (int i = 0; i < caption.size(); ++i)
@@ -435,7 +435,7 @@ public:
             if (w->isVisible() && w->geometry().contains(local))
                 return InterfaceOf(*it);
         }
-        if (TControl *painted = window.ControlAt(local)) {
+        if (TControl *painted = window.ControlAt(DesignedAt(window, QPoint(x, y)))) {
             if (const TControl *head = SentenceHead(*painted))
                 painted = const_cast<TControl *>(head);
             return InterfaceOf(painted);

@@ -1,6 +1,7 @@
 #include "accessible/screen.h"
 
 #include "accessible/textpieces.h"
+#include "scale/scale.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -294,6 +295,17 @@ QPoint FromScreen(const QWidget &widget, const QPoint &screen)
         return screen;
     return {Down(screen.x(), scale.origin.x(), scale.ratio),
             Down(screen.y(), scale.origin.y(), scale.ratio)};
+}
+
+QRect DesignedOnScreen(const QWidget &window, const QRect &designed)
+{
+    const QRect shown = Up(designed);
+    return ToScreen(window, {window.mapToGlobal(shown.topLeft()), shown.size()});
+}
+
+QPoint DesignedAt(const QWidget &window, const QPoint &screen)
+{
+    return Down(QPointF(window.mapFromGlobal(FromScreen(window, screen))));
 }
 
 QAccessibleInterface *WrappedWidgetInterface(QObject *object, QAccessibleInterface *inner)

@@ -5,6 +5,7 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QLineEdit>
 
@@ -75,7 +76,7 @@ void TEdit::FontChanged()
 {
     if (FontDue())
         return;
-    m_impl->widget->setFont(detail::ToQFont(Font()));
+    m_impl->widget->setFont(detail::ScaledFont(detail::ToQFont(Font())));
     ColorChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
@@ -85,8 +86,8 @@ void FormatAll(QTextEdit *edit, TAlignment alignment)
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setTopMargin(0);
     frame.setBottomMargin(0);
-    frame.setLeftMargin(kLeftMargin);
-    frame.setRightMargin(kRightMargin);
+    frame.setLeftMargin(detail::Up(kLeftMargin));
+    frame.setRightMargin(detail::Up(kRightMargin));
     doc->rootFrame()->setFrameFormat(frame);
     QTextCursor cursor(doc);
     cursor.select(QTextCursor::Document);
@@ -186,8 +187,8 @@ TMemo::TMemo(TComponent *owner)
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->document()->setDocumentMargin(2);
     edit->setFrameShape(QFrame::StyledPanel);
+    edit->document()->setDocumentMargin(2);
     ColorChanged();
     FontChanged();
 }
@@ -236,8 +237,9 @@ void TMemo::FontChanged()
     if (FontDue())
         return;
     QTextEdit *edit = TextEdit(*this);
-    const QFont font = detail::ToQFont(Font());
+    const QFont font = detail::ScaledFont(detail::ToQFont(Font()));
     // The first font given also formats the lines added before the window was shown.
+    edit->document()->setDocumentMargin(detail::Up(2));
     if (edit->font() != font || !std::exchange(m_formatted, true)) {
         edit->setFont(font);
         edit->document()->setDefaultFont(font);

@@ -6,6 +6,7 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -137,7 +138,8 @@ void TRadioGroup::FontChanged()
     if (FontDue())
         return;
     QGroupBox *box = GroupBox(*this);
-    box->setFont(detail::ToQFont(Font()));
+    box->setFont(detail::ScaledFont(detail::ToQFont(Font())));
+    box->layout()->setContentsMargins(detail::Up(8), detail::Up(4), detail::Up(4), detail::Up(4));
     for (QAbstractButton *button : Buttons(*this)->buttons())
         button->setFont(box->font());
 }

@@ -7,6 +7,8 @@
 #include "form/formwindow.h"
 #include "form/keypointer.h"
 #include "form/pointer.h"
+#include "scale/scale.h"
+#include "scale/screenpoint.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -151,7 +153,7 @@ void KeyFocus::ClickAtPlace(TGraphicControl &control, const TKeyPlace &place)
     TControl *target = m_window.ControlAt(point);
     if (target == nullptr)
         return;
-    const KeyPointer pointer(m_window.mapToGlobal(point));
+    const KeyPointer pointer(ClientCorner(m_window) + point);
     ClickAt(target, point.x() - target->Left(), point.y() - target->Top());
 }
 
@@ -243,7 +245,7 @@ void KeyFocus::KeyOnControl(QKeyEvent *event, bool activate, int dx, int dy)
 void KeyFocus::UpdateMarks() const
 {
     if (m_focus != nullptr && m_focus->Visible())
-        m_window.update(ToQRect(m_focus->BoundsRect()));
+        m_window.update(UpCovering(ToQRect(m_focus->BoundsRect())));
 }
 
 // A dotted frame round the focused control, as round a focused button; a solid one while the
@@ -253,8 +255,10 @@ void KeyFocus::Paint(QPainter &painter) const
     const TGraphicControl *control = m_focus;
     if (control == nullptr || !control->Visible() || !m_window.hasFocus())
         return;
-    const QRect r = ToQRect(control->BoundsRect());
+    // In the window's own pixels, so that the dotted lines stay one pixel wide at any scale.
     painter.save();
+    const QRect r = Up(ToQRect(control->BoundsRect()));
+    painter.resetTransform();
     if (control == m_carrying.Carried()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
@@ -269,14 +273,15 @@ void KeyFocus::Paint(QPainter &painter) const
     const std::vector<TKeyPlace> &places = control->KeyPlaces();
     if (m_marker && std::size_t(m_place) < places.size()) {
         const QPointF at =
-            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
+            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y) *
+                              LibraryScale();
         // A ring wide enough to leave what it marks in sight.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 6));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(at, kMarkerRadius * LibraryScale(), kMarkerRadius * LibraryScale());
         painter.setPen(QPen(QColor(220, 0, 0), 3));
-        painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(at, kMarkerRadius * LibraryScale(), kMarkerRadius * LibraryScale());
     }
     painter.restore();
 }

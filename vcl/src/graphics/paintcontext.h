@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "scale/scale.h"
+
 class QWidget;
 
 namespace vcl::detail {
@@ -21,7 +23,8 @@ public:
     QPainter &painter;
     QWidget &widget;
     QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
-    qreal Ratio() const { return painter.device()->devicePixelRatioF(); }
+    // Screen pixels a designed pixel covers: the screen's ratio times the library's scale.
+    qreal Ratio() const { return painter.device()->devicePixelRatioF() * LibraryScale(); }
 };
 
 } // namespace vcl::detail
