@@ -7,7 +7,7 @@ build="${BUILD_DIR:-$root/build}"
 # libpulse0: the sound server's client library, which the sound layer opens at the first sound.
 build_packages=(g++ make cmake qt6-base-dev libpulse0 fonts-liberation2)
 test_packages=(xvfb xauth openbox xdotool imagemagick appstream desktop-file-utils lintian dpkg-dev file
-  valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca)
+  valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca weston qt6-wayland)
 # cpack's Debian generator: dpkg-shlibdeps finds the dependencies, file tells it the binaries.
 package_packages=(dpkg-dev file)
 

@@ -52,7 +52,6 @@ TApplication::TApplication(const char *programName)
         detail::TakeUserScale(m_qt->argv[0]);
         m_qt->app = detail::StartOnDisplay(m_qt->argc, m_qt->argv);
     }
-    detail::FollowPointer();
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
     detail::InstallAccessibility();

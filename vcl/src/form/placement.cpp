@@ -97,6 +97,9 @@ void Placement::PlaceFrameAt(QPoint corner, int tries)
     // before (Qt then asks for north-west gravity); a new one by its position, which the
     // window manager takes for the frame's.
     m_window.move(corner);
+    // The compositor places the window where the platform tells no place: nothing to watch.
+    if (!PlacesKnown())
+        return;
     QWindow *handle = m_window.windowHandle();
     if (handle != nullptr && !m_ownFrame.isNull())
         handle->setFramePosition(corner);

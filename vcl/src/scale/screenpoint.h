@@ -12,11 +12,9 @@ namespace vcl::detail {
 // Whether the platform tells a window's place on the screen; Wayland leaves it to the
 // compositor and tells a client neither it nor the pointer's place on the screen.
 bool PlacesKnown();
-// Starts following the pointer where the platform does not tell its place.
-void FollowPointer();
-// The pointer's place in the screen's logical pixels: the platform's, or the last mouse
-// event's place in its window mapped through the place that window is reported at, so that
-// it agrees with the windows' own places.
+// The pointer's place in the screen's logical pixels. Where the platform does not tell it
+// (Wayland), Qt gives the last mouse event's place mapped through the place its window is
+// reported at: the same source as the windows' own places, so the two agree.
 QPoint PointerOnScreen();
 
 QPoint ToUnits(QPoint screen);
