@@ -95,8 +95,14 @@ QFont ScaledFont(QFont font)
     return font;
 }
 
+double UserScale()
+{
+    return userScale;
+}
+
 void TakeUserScale(const char *programName)
 {
+    userScale = 1;
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
     const QByteArray given = qgetenv("QT_SCALE_FACTOR");

@@ -32,6 +32,7 @@ QFont ScaledFont(QFont font);
 // Takes a QT_SCALE_FACTOR below 1 for the library's own scale, before Qt starts, and drops a
 // factor that is no positive number with a warning.
 void TakeUserScale(const char *programName);
+double UserScale();
 // The scale at which the largest client area, with its frame, fits the available area of a
 // screen of this device pixel ratio, times the user's own factor below 1; steps of 0.05 of
 // the screen's ratio.
