@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# On a small screen, or on one scaled so far that the largest window would not fit, every window
-# lies wholly on the screen, title bar and close box included: the program then shows them all at
-# a smaller scale, each control in its place, and a story stage is still won where its zone is.
+# On a small screen, on one scaled so far that the largest window would not fit, or with a user's
+# factor below 1, every window lies wholly on the screen, title bar and close box included: the
+# program then draws them all at a smaller scale, each showing what it shows on a large screen,
+# scaled, and a story stage is still won where its zone is drawn.
 # Usage: small_screens_test.sh <seriesgames> <spellquiz> <storygame>
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -60,7 +61,7 @@ differing() {
 expect_same_picture() {
   local id="$1" name="$2" shown="$pictures/$2-$where.png" reference="$pictures/$2-scaled.png" tile worst=0 share
   # At ratio 2 the pictures come from their doubles: finer than the large screen's, scaled up.
-  [ "$ratio" = 1 ] || return 0
+  [ "$ratio" != 2 ] || return 0
   save_window_picture "$id" "$shown"
   convert "$pictures/$name.png" -resize "$(identify -format '%wx%h!' "$shown")" "$reference"
   share=$(differing "$shown" "$reference")
@@ -80,10 +81,16 @@ expect_same_picture() {
     fail "a part of '$name' at $where differs in $worst of its pixels from the large screen's, scaled"
 }
 
-# The large screen: each window compared later, at its own size.
+# The large screen: each window compared later, at its own size. A factor that is no
+# positive number is left out, with one line that says so.
 E2E_SCREEN=1280x1024x24 start_desktop
-start_program "$seriesgames"
-save_window_picture "$(wait_window "Главное меню")" "$pictures/menu.png"
+QT_SCALE_FACTOR=-1 start_program "$seriesgames"
+menu=$(wait_window "Главное меню")
+expect_size "$menu" 442x293
+grep -qx "seriesgames: QT_SCALE_FACTOR=-1 is no positive number and is ignored" "$E2E_PROGRAM_LOG" ||
+  fail "no warning of QT_SCALE_FACTOR=-1: $(cat "$E2E_PROGRAM_LOG")"
+: > "$E2E_PROGRAM_LOG"
+save_window_picture "$menu" "$pictures/menu.png"
 stop_desktop
 E2E_SCREEN=1280x1024x24 start_desktop
 start_program "$spellquiz"
@@ -102,7 +109,8 @@ save_window_picture "$(wait_window "Игра 2")" "$pictures/capture.png"
 stop_desktop
 
 # 800x480 and 640x360 are small enough for spellquiz's and seriesgames's windows to shrink too.
-for where in 800x600 1024x600 800x480 640x360 1920x1080@2; do
+# A user's own factor below 1 (1280x1024@0.85) is drawn by the program too.
+for where in 800x600 1024x600 800x480 640x360 1280x1024@0.85 1920x1080@2; do
   screen=${where%@*} ratio=1
   [ "$screen" = "$where" ] || ratio=${where#*@}
 
@@ -134,7 +142,10 @@ for where in 800x600 1024x600 800x480 640x360 1920x1080@2; do
   stop_desktop
 
   E2E_SCREEN=${screen}x24 start_desktop
-  QT_SCALE_FACTOR=$ratio start_program "$storygame"
+  # Started through the dynamic loader, as a launcher may do, on the smallest screen too.
+  loader=()
+  [ "$where" != 800x600 ] || loader=("$(readelf -p .interp "$storygame" | sed -n 's/.*\]  *//p')")
+  QT_SCALE_FACTOR=$ratio start_program "${loader[@]}" "$storygame"
   main=$(expect_on_screen "Кавалинки 3")
   measure_scale "$main" 527
   echo "storygame at $where: scale $SCALE"

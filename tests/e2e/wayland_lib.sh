@@ -17,7 +17,8 @@ WL_PANEL=32
 start_weston() {
   local size="${1:-1200x960}"
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   WAYLAND_DISPLAY="vcl-lane-$$"
   weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width="${size%x*}" --height="${size#*x}" > "$E2E_WORK/weston.log" 2>&1 &
