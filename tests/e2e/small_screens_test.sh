@@ -157,6 +157,10 @@ for where in 800x600 1024x600 800x480 640x360 1280x1024@0.85 1920x1080@2; do
     # The first stage, won where its zone is: the next memo fades in to dark grey.
     click_scaled "$game" 120 120
     wait_colour "$game" $(scaled 576 124) $(scaled 265 85) "#111111"
+  elif [ "$where" = 1024x600 ]; then
+    # And by keys: from the story box to the glade's first place, the house.
+    keys_to "$game" Tab 1 space
+    wait_colour "$game" $(scaled 576 124) $(scaled 265 85) "#111111"
   fi
   close_window "$game"
   main=$(wait_window "Кавалинки 3")
