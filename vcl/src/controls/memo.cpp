@@ -187,8 +187,8 @@ TMemo::TMemo(TComponent *owner)
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setFrameShape(QFrame::StyledPanel);
     edit->document()->setDocumentMargin(2);
+    edit->setFrameShape(QFrame::StyledPanel);
     ColorChanged();
     FontChanged();
 }
