@@ -8,7 +8,7 @@ build="${BUILD_DIR:-$root/build}"
 # only the sound layer links.
 build_packages=(g++ make cmake qt6-base-dev pkg-config libpulse-dev fonts-liberation2)
 test_packages=(xvfb xauth openbox xdotool imagemagick appstream desktop-file-utils lintian dpkg-dev file
-  valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca)
+  valgrind at-spi2-core dbus python3-pyatspi pulseaudio orca weston qt6-wayland)
 # cpack's Debian generator: dpkg-shlibdeps finds the dependencies, file tells it the binaries.
 package_packages=(dpkg-dev file)
 

@@ -103,6 +103,8 @@ private:
     void FocusMoved(TWinControl *control, bool byLeftClick);
     void InvalidateRect(const TRect &rect);
     void Place(int tries = 2);
+    // Lays the window and its windowed controls out again at the library's scale.
+    void Rescale();
     // The steps of a showing.
     void PrepareControls(bool firstShowing);
     void KeepAboveBlocked();

@@ -59,8 +59,8 @@ QRect ControlAccessible::rect() const
     if (m_control == nullptr)
         return {};
     const QWidget &window = WindowOf(*m_control->Form());
-    return ToScreen(window, {window.mapToGlobal(QPoint(m_control->Left(), m_control->Top())),
-                             QSize(m_control->Width(), m_control->Height())});
+    return DesignedOnScreen(window, {QPoint(m_control->Left(), m_control->Top()),
+                                     QSize(m_control->Width(), m_control->Height())});
 }
 
 QAccessible::Role ControlAccessible::role() const

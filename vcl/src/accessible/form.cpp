@@ -110,7 +110,7 @@ QAccessibleInterface *FormAccessible::childAt(int x, int y) const
         if (w->isVisible() && w->geometry().contains(local))
             return InterfaceOf(*it);
     }
-    if (TControl *painted = window.ControlAt(local)) {
+    if (TControl *painted = window.ControlAt(DesignedAt(window, QPoint(x, y)))) {
         if (const TControl *head = SentenceHead(*painted))
             painted = const_cast<TControl *>(head);
         return InterfaceOf(painted);

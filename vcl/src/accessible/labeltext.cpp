@@ -25,10 +25,10 @@ int TextLeft(const TControl &control, const QString &caption)
     return control.Left() + (label->Alignment() == taCenter ? room / 2 : room);
 }
 
+// Where the text begins, in the client area's designed pixels.
 QPoint TextCorner(const TControl &part, const QString &caption)
 {
-    const QWidget &window = WindowOf(*part.Form());
-    return window.mapToGlobal(QPoint(TextLeft(part, caption), part.Top()));
+    return {TextLeft(part, caption), part.Top()};
 }
 
 } // namespace
@@ -93,9 +93,10 @@ QRect LabelText::characterRect(int offset) const
         }
         const QFontMetrics &metrics = Metrics(part->Font());
         const QPoint corner = TextCorner(*part, caption);
-        return ToScreen(WindowOf(*part->Form()),
-                        {corner.x() + metrics.horizontalAdvance(caption.left(offset)), corner.y(),
-                         metrics.horizontalAdvance(caption.mid(offset, 1)), metrics.height()});
+        return DesignedOnScreen(WindowOf(*part->Form()),
+                                {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
+                                 corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
+                                 metrics.height()});
     }
     return {};
 }
@@ -108,7 +109,7 @@ int LabelText::offsetAtPoint(const QPoint &point) const
     int before = 0;
     for (const TControl *part : SentenceParts(*m_label)) {
         const QString caption = ToQ(part->Caption());
-        const QPoint at = FromScreen(WindowOf(*part->Form()), point) - TextCorner(*part, caption);
+        const QPoint at = DesignedAt(WindowOf(*part->Form()), point) - TextCorner(*part, caption);
         const QFontMetrics &metrics = Metrics(part->Font());
         if (at.y() >= 0 && at.y() < metrics.height() && at.x() >= 0)
             for (int i = 0; i < caption.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "accessible/forwarding.h"
 #include "accessible/widgettext.h"
+#include "scale/scale.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -108,6 +109,17 @@ QPoint FromScreen(const QWidget &widget, const QPoint &screen)
         return screen;
     return {Down(screen.x(), scale.origin.x(), scale.ratio),
             Down(screen.y(), scale.origin.y(), scale.ratio)};
+}
+
+QRect DesignedOnScreen(const QWidget &window, const QRect &designed)
+{
+    const QRect shown = Up(designed);
+    return ToScreen(window, {window.mapToGlobal(shown.topLeft()), shown.size()});
+}
+
+QPoint DesignedAt(const QWidget &window, const QPoint &screen)
+{
+    return Down(QPointF(window.mapFromGlobal(FromScreen(window, screen))));
 }
 
 QAccessibleInterface *WrappedWidgetInterface(QObject *object, QAccessibleInterface *inner)

@@ -17,6 +17,10 @@ namespace vcl::detail {
 // A rectangle or point of the widget's screen, logical <-> screen pixels.
 QRect ToScreen(const QWidget &widget, const QRect &logical);
 QPoint FromScreen(const QWidget &widget, const QPoint &screen);
+// A rectangle of a form's client area in designed pixels, in the screen's own, and a point of
+// the screen in the client area's designed pixels: the library's scale with the screen's.
+QRect DesignedOnScreen(const QWidget &window, const QRect &designed);
+QPoint DesignedAt(const QWidget &window, const QPoint &screen);
 
 // Qt's interface for a widget, or the library's own `inner` one for it, wrapped so that it
 // speaks screen pixels and answers text queries at once; nullptr for what is no widget, or

@@ -2,12 +2,12 @@
 #include "app/commandline.h"
 #include "app/display.h"
 #include "app/look.h"
-#include "app/screenfit.h"
 #include "core/convert.h"
 #include "form/pointer.h"
+#include "scale/scale.h"
+#include "scale/screenpoint.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -29,7 +29,7 @@ struct TApplication::QtApp
         : name(programName != nullptr && *programName != '\0' ? programName : "vcl")
     {}
     std::string name;
-    bool fromMain = false; // started by a program's main, which may be started again
+    bool fromMain = false; // started by a program's main, whose windows fit the screen
     int argc = 1;
     char *argv[2] = {name.data(), nullptr};
     std::unique_ptr<QApplication> app;
@@ -48,8 +48,10 @@ TApplication::TApplication()
 TApplication::TApplication(const char *programName)
     : m_qt(std::make_unique<QtApp>(programName))
 {
-    if (QApplication::instance() == nullptr)
+    if (QApplication::instance() == nullptr) {
+        detail::TakeUserScale(m_qt->argv[0]);
         m_qt->app = detail::StartOnDisplay(m_qt->argc, m_qt->argv);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
     detail::InstallAccessibility();
@@ -89,7 +91,7 @@ int TApplication::Run()
         QSize largest;
         for (const auto &form : m_forms)
             largest = largest.expandedTo({form->ClientWidth(), form->ClientHeight()});
-        detail::FitToScreen(largest, m_qt->name.c_str());
+        detail::FitToScreen(largest);
     }
     m_forms.front()->Show();
     m_running = true;
@@ -115,7 +117,7 @@ TPoint TMouse::CursorPos() const
 {
     if (const QPoint *key = detail::KeyboardPointer())
         return {key->x(), key->y()};
-    const QPoint p = QCursor::pos();
+    const QPoint p = detail::ToUnits(detail::PointerOnScreen());
     return {p.x(), p.y()};
 }
 

@@ -3,5 +3,4 @@ target_sources(vcl PRIVATE
   src/app/commandline.cpp
   src/app/display.cpp
   src/app/icon.cpp
-  src/app/look.cpp
-  src/app/screenfit.cpp)
+  src/app/look.cpp)

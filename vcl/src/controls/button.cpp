@@ -6,6 +6,7 @@
 #include "core/winimpl.h"
 #include "graphics/colors.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QPushButton>
 
@@ -40,7 +41,7 @@ void TButton::FontChanged()
 {
     if (FontDue())
         return;
-    m_impl->widget->setFont(detail::ToQFont(Font()));
+    m_impl->widget->setFont(detail::ScaledFont(detail::ToQFont(Font())));
     QPalette palette = m_impl->widget->palette();
     palette.setColor(QPalette::ButtonText, detail::ToQColor(Font().Color()));
     m_impl->widget->setPalette(palette);

@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
+#include "scale/scale.h"
 
 #include <utility>
 
@@ -234,7 +235,7 @@ void TWinControl::SetTabStop(bool tabStop)
 void TWinControl::BoundsChanged(const TRect &)
 {
     if (QWidget *w = m_impl->widget)
-        w->setGeometry(Left(), Top(), Width(), Height());
+        w->setGeometry(detail::Up(QRect(Left(), Top(), Width(), Height())));
 }
 
 void TWinControl::VisibleChanged()

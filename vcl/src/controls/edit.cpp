@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QLineEdit>
 
@@ -65,7 +66,7 @@ void TEdit::FontChanged()
 {
     if (FontDue())
         return;
-    m_impl->widget->setFont(detail::ToQFont(Font()));
+    m_impl->widget->setFont(detail::ScaledFont(detail::ToQFont(Font())));
     ColorChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
@@ -79,8 +80,8 @@ void FormatAll(QTextEdit *edit, TAlignment alignment)
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setTopMargin(0);
     frame.setBottomMargin(0);
-    frame.setLeftMargin(kLeftMargin);
-    frame.setRightMargin(kRightMargin);
+    frame.setLeftMargin(detail::Up(kLeftMargin));
+    frame.setRightMargin(detail::Up(kRightMargin));
     doc->rootFrame()->setFrameFormat(frame);
     QTextCursor cursor(doc);
     cursor.select(QTextCursor::Document);
@@ -232,8 +233,9 @@ void TMemo::FontChanged()
     if (FontDue())
         return;
     QTextEdit *edit = detail::WidgetOf<QTextEdit>(*this);
-    const QFont font = detail::ToQFont(Font());
+    const QFont font = detail::ScaledFont(detail::ToQFont(Font()));
     // The first font given also formats the lines added before the window was shown.
+    edit->document()->setDocumentMargin(detail::Up(2));
     if (edit->font() != font || !std::exchange(m_formatted, true)) {
         edit->setFont(font);
         edit->document()->setDefaultFont(font);

@@ -7,6 +7,7 @@
 #include "core/winimpl.h"
 #include "form/modality.h"
 #include "graphics/fonts.h"
+#include "scale/scale.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -131,7 +132,8 @@ void TRadioGroup::FontChanged()
     if (FontDue())
         return;
     QGroupBox *box = detail::WidgetOf<QGroupBox>(*this);
-    box->setFont(detail::ToQFont(Font()));
+    box->setFont(detail::ScaledFont(detail::ToQFont(Font())));
+    box->layout()->setContentsMargins(detail::Up(8), detail::Up(4), detail::Up(4), detail::Up(4));
     for (QAbstractButton *button : Buttons(*this)->buttons())
         button->setFont(box->font());
 }

@@ -28,6 +28,7 @@ struct Access
     // Puts the window where its position says: centred with its frame, or its frame at Left,
     // Top; tries: how often it may place itself again once the real frame is known.
     static void Place(TForm &form, int tries) { form.Place(tries); }
+    static void Rescale(TForm &form) { form.Rescale(); }
     // Applies a font change put off until the window is first shown.
     static void ApplyDueFont(TWinControl &control) { control.ApplyDueFont(); }
 };

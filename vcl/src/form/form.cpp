@@ -1,9 +1,10 @@
 #include "core/access.h"
 #include "core/convert.h"
+#include "core/frame.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
-#include "form/frame.h"
 #include "form/modality.h"
+#include "scale/scale.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -67,17 +68,22 @@ void TForm::SetCaption(const String &caption)
     m_window->setWindowTitle(detail::ToQ(caption));
 }
 
+// The frame keeps its size on the screen; the client area is counted in designed pixels.
 int TForm::Width() const
 {
-    if (m_window->isVisible())
-        return m_window->frameGeometry().width();
+    if (m_window->isVisible()) {
+        const QMargins frame = m_window->Placing().ShownFrame();
+        return m_clientWidth + frame.left() + frame.right();
+    }
     return m_clientWidth + 2 * detail::kFrameSide;
 }
 
 int TForm::Height() const
 {
-    if (m_window->isVisible())
-        return m_window->frameGeometry().height();
+    if (m_window->isVisible()) {
+        const QMargins frame = m_window->Placing().ShownFrame();
+        return m_clientHeight + frame.top() + frame.bottom();
+    }
     return m_clientHeight + detail::kTitleBar + detail::kFrameSide;
 }
 
@@ -93,11 +99,23 @@ void TForm::SetClientSize(int width, int height)
     // The window manager maximises only a window it may resize: it may grow a fixed one,
     // which takes back any size but its own while not maximised.
     const bool fixed = m_borderStyle != bsSizeable;
-    m_window->setMinimumSize(fixed ? width : 0, fixed ? height : 0);
+    const QSize shown(detail::Up(width), detail::Up(height));
+    m_window->setMinimumSize(fixed ? shown : QSize(0, 0));
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_window->resize(width, height);
-    m_window->Placing().SetKeptSize(fixed ? QSize(width, height) : QSize());
+    m_window->resize(shown);
+    m_window->Placing().SetKeptSize(fixed ? shown : QSize());
     Realign();
+}
+
+void TForm::Rescale()
+{
+    SetClientSize(m_clientWidth, m_clientHeight);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *control = dynamic_cast<TWinControl *>(Components(i))) {
+            control->BoundsChanged(control->BoundsRect());
+            control->FontChanged();
+        }
+    m_window->update();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)
@@ -274,9 +292,12 @@ void TForm::Realign()
     // Created() aligns them all at once, in the order of their positions.
     if (!m_created)
         return;
-    if (m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) {
-        m_clientWidth = m_window->width();
-        m_clientHeight = m_window->height();
+    // A size the window manager gave (maximised) is taken back into designed pixels; the
+    // window's own size, rounded to the scale, stays the designed one.
+    if ((m_window->isVisible() || m_window->testAttribute(Qt::WA_Resized)) &&
+        m_window->size() != QSize(detail::Up(m_clientWidth), detail::Up(m_clientHeight))) {
+        m_clientWidth = detail::Down(m_window->width());
+        m_clientHeight = detail::Down(m_window->height());
     }
     std::vector<TControl *> tops;
     std::vector<TControl *> bottoms;
@@ -347,7 +368,7 @@ void TForm::FocusMoved(TWinControl *control, bool byLeftClick)
 void TForm::InvalidateRect(const TRect &rect)
 {
     if (rect.right > rect.left && rect.bottom > rect.top)
-        m_window->update(detail::ToQRect(rect));
+        m_window->update(detail::UpCovering(detail::ToQRect(rect)));
 }
 
 } // namespace vcl

@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/paintcontext.h"
+#include "scale/scale.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -65,14 +66,28 @@ void FormWindow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(dirty);
     painter.fillRect(dirty.boundingRect(), ToQColor(form.Color()));
+    // At the library's scale the controls paint in designed pixels, pictures smoothed; what
+    // they may paint is every designed pixel the dirty region touches.
+    const double scale = LibraryScale();
+    QRect designedDirty = dirty.boundingRect();
+    if (scale != 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        const QPoint from = Down(QPointF(designedDirty.topLeft()));
+        const QPoint to = Down(QPointF(designedDirty.bottomRight()));
+        designedDirty = QRect(from, to).adjusted(-1, -1, 1, 1);
+    }
     for (TGraphicControl *control : GraphicControls()) {
         if (!control->Visible())
             continue;
         const QRect bounds = ToQRect(control->BoundsRect());
-        if (!dirty.intersects(bounds))
+        if (scale == 1 ? !dirty.intersects(bounds) : !designedDirty.intersects(bounds))
             continue;
         painter.save();
-        painter.setClipRegion(dirty.intersected(bounds));
+        if (scale == 1)
+            painter.setClipRegion(dirty.intersected(bounds));
+        else
+            painter.setClipRect(bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
         PaintContext context(painter, *this, QRect(QPoint(0, 0), bounds.size()));
         control->Paint(context);

@@ -6,6 +6,8 @@
 #include "form/formwindow.h"
 #include "form/keypointer.h"
 #include "form/pointer.h"
+#include "scale/scale.h"
+#include "scale/screenpoint.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -47,23 +50,28 @@ namespace {
 constexpr int kMarkerRadius = 24;
 constexpr int kRingHalf = kMarkerRadius + 4; // the white pen's half width and a pixel beside
 
-// A ring wide enough to leave what it marks in sight, drawn once for a screen's ratio: the
-// arrows move it often, and two antialiased circles cost more than the rest of the key.
-const QPixmap &Ring(qreal ratio)
+// A ring wide enough to leave what it marks in sight, drawn once for a screen's ratio and the
+// library's scale: the arrows move it often, and two antialiased circles cost more than the
+// rest of the key.
+const QPixmap &Ring(qreal ratio, qreal scale)
 {
     static QPixmap ring;
-    if (ring.isNull() || ring.devicePixelRatio() != ratio) {
-        ring = QPixmap(QSize(2 * kRingHalf, 2 * kRingHalf) * ratio);
+    static qreal ringScale = 0;
+    if (ring.isNull() || ring.devicePixelRatio() != ratio || ringScale != scale) {
+        const qreal radius = kMarkerRadius * scale;
+        const int half = int(std::ceil(radius)) + kRingHalf - kMarkerRadius;
+        ring = QPixmap(QSize(2 * half, 2 * half) * ratio);
         ring.setDevicePixelRatio(ratio);
         ring.fill(Qt::transparent);
+        ringScale = scale;
         QPainter painter(&ring);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        const QPointF centre(kRingHalf, kRingHalf);
+        const QPointF centre(half, half);
         painter.setPen(QPen(Qt::white, 6));
-        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(centre, radius, radius);
         painter.setPen(QPen(QColor(220, 0, 0), 3));
-        painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(centre, radius, radius);
     }
     return ring;
 }
@@ -172,7 +180,7 @@ void KeyFocus::ClickAtPlace(TGraphicControl &control, const TKeyPlace &place)
     TControl *target = m_window.ControlAt(point);
     if (target == nullptr)
         return;
-    const KeyPointer pointer(m_window.mapToGlobal(point));
+    const KeyPointer pointer(ClientCorner(m_window) + point);
     ClickAt(target, point.x() - target->Left(), point.y() - target->Top());
 }
 
@@ -264,7 +272,7 @@ void KeyFocus::KeyOnControl(QKeyEvent *event, bool activate, int dx, int dy)
 void KeyFocus::UpdateMarks() const
 {
     if (m_focus != nullptr && m_focus->Visible())
-        m_window.update(ToQRect(m_focus->BoundsRect()));
+        m_window.update(UpCovering(ToQRect(m_focus->BoundsRect())));
 }
 
 // A dotted frame round the focused control, as round a focused button; a solid one while the
@@ -274,8 +282,10 @@ void KeyFocus::Paint(QPainter &painter) const
     const TGraphicControl *control = m_focus;
     if (control == nullptr || !control->Visible() || !m_window.hasFocus())
         return;
-    const QRect r = ToQRect(control->BoundsRect());
+    // In the window's own pixels, so that the dotted lines stay one pixel wide at any scale.
     painter.save();
+    const QRect r = Up(ToQRect(control->BoundsRect()));
+    painter.resetTransform();
     if (control == m_carrying.Carried()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
@@ -290,10 +300,11 @@ void KeyFocus::Paint(QPainter &painter) const
     const std::vector<TKeyPlace> &places = control->KeyPlaces();
     if (m_marker && std::size_t(m_place) < places.size()) {
         const QPointF at =
-            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y);
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        const QPixmap &ring = Ring(ratio);
-        painter.drawPixmap(at - QPointF(kRingHalf, kRingHalf), ring);
+            r.topLeft() + QPointF(places[std::size_t(m_place)].x, places[std::size_t(m_place)].y) *
+                              LibraryScale();
+        const QPixmap &ring = Ring(painter.device()->devicePixelRatioF(), LibraryScale());
+        painter.drawPixmap(
+            at - QPointF(ring.width(), ring.height()) / (2 * ring.devicePixelRatio()), ring);
     }
     painter.restore();
 }

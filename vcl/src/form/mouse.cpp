@@ -4,6 +4,7 @@
 
 #include "form/formwindow.h"
 #include "form/pointer.h"
+#include "scale/scale.h"
 
 #include <QMouseEvent>
 
@@ -69,7 +70,7 @@ void MouseRoute::Press(QMouseEvent *event)
 {
     const RealPointer pointer;
     m_window.Keys().MouseTakesOver();
-    const QPoint p = event->position().toPoint();
+    const QPoint p = Down(event->position());
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift =
         ToShift(event->modifiers(), event->buttons()) |
@@ -101,7 +102,7 @@ void MouseRoute::EndLostCapture(QMouseEvent *event)
     m_capture = nullptr;
     if (auto *speed = dynamic_cast<TSpeedButton *>(control))
         speed->SetDown(false);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = Down(event->position());
     if (control->OnMouseUp)
         control->OnMouseUp(control, ToButton(m_captureButton),
                            ToShift(event->modifiers(), event->buttons() & ~m_captureButton),
@@ -110,7 +111,7 @@ void MouseRoute::EndLostCapture(QMouseEvent *event)
 
 void MouseRoute::Move(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = Down(event->position());
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
     if (m_capture != nullptr && !(event->buttons() & m_captureButton))
         EndLostCapture(event);
@@ -136,7 +137,7 @@ void MouseRoute::Move(QMouseEvent *event)
 void MouseRoute::Release(QMouseEvent *event)
 {
     const RealPointer pointer;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = Down(event->position());
     const TMouseButton button = ToButton(event->button());
     const TShiftState shift = ToShift(event->modifiers(), event->buttons());
     TControl *control = m_capture;
@@ -161,7 +162,8 @@ void MouseRoute::Release(QMouseEvent *event)
     if (control->OnMouseUp)
         control->OnMouseUp(control, button, shift, p.x() - control->Left(), p.y() - control->Top());
     if (m_capture == nullptr)
-        SetHover(m_window.rect().contains(p) ? m_window.ControlAt(p) : nullptr);
+        SetHover(m_window.rect().contains(event->position().toPoint()) ? m_window.ControlAt(p)
+                                                                       : nullptr);
 }
 
 void MouseRoute::Left()

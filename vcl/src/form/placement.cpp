@@ -4,8 +4,10 @@
 #include "form/placement.h"
 #include "core/access.h"
 
+#include "core/frame.h"
 #include "form/formwindow.h"
-#include "form/frame.h"
+#include "scale/scale.h"
+#include "scale/screenpoint.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,6 +73,16 @@ QMargins Placement::Frame() const
     return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
 }
 
+QMargins Placement::ShownFrame() const
+{
+    if (!PlacesKnown())
+        return {kFrameSide, kTitleBar, kFrameSide, kFrameSide};
+    const QRect outer = m_window.frameGeometry();
+    const QRect client = m_window.geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
 bool Placement::Framed() const
 {
     return !RealFrame(m_window.windowHandle()).isNull();
@@ -85,6 +97,9 @@ void Placement::PlaceFrameAt(QPoint corner, int tries)
     // before (Qt then asks for north-west gravity); a new one by its position, which the
     // window manager takes for the frame's.
     m_window.move(corner);
+    // The compositor places the window where the platform tells no place: nothing to watch.
+    if (!PlacesKnown())
+        return;
     QWindow *handle = m_window.windowHandle();
     if (handle != nullptr && !m_ownFrame.isNull())
         handle->setFramePosition(corner);
@@ -124,17 +139,19 @@ void Placement::Check()
 
 } // namespace detail
 
+// The client area's corner in the programs' pixels, less the frame, which keeps its size: a
+// pointer's place less Left and Top is then the designed place in the window, frame included.
 int TForm::Left() const
 {
     if (!m_window->isVisible() && m_hasPosition)
         return m_left;
-    return m_window->frameGeometry().x();
+    return detail::ClientCorner(*m_window).x() - m_window->Placing().ShownFrame().left();
 }
 int TForm::Top() const
 {
     if (!m_window->isVisible() && m_hasPosition)
         return m_top;
-    return m_window->frameGeometry().y();
+    return detail::ClientCorner(*m_window).y() - m_window->Placing().ShownFrame().top();
 }
 
 void TForm::SetPosition(int left, int top)
@@ -158,8 +175,10 @@ void TForm::Place(int tries)
     // less keeps the last row and column on the screen.
     if (const double ratio = screen->devicePixelRatio(); ratio != std::floor(ratio))
         area.adjust(0, 0, -1, -1);
-    const QSize outer = m_window->size().grownBy(m_window->Placing().Frame());
-    QPoint corner(m_left, m_top);
+    const QMargins frame = m_window->Placing().Frame();
+    const QSize outer = m_window->size().grownBy(frame);
+    const QPoint client = detail::FromUnits(QPoint(m_left + frame.left(), m_top + frame.top()));
+    QPoint corner = client - QPoint(frame.left(), frame.top());
     if (m_position == poScreenCenter)
         corner = area.topLeft() +
                  QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);

@@ -21,6 +21,9 @@ public:
     // The frame the window manager gives this window: the real one once framed, else the one
     // it had when last framed, else the one the last framed window got, else an assumed one.
     QMargins Frame() const;
+    // The frame of the shown window as the programs count it: the window manager's, or
+    // where the platform does not tell the window's place, the assumed one.
+    QMargins ShownFrame() const;
     // The size a fixed window has whenever it is not maximised; none for a sizeable one.
     void SetKeptSize(QSize size) { m_keptSize = size; }
     // The border changed: the frame this window had is no guide any more.

@@ -5,6 +5,7 @@
 #include "form/formwindow.h"
 #include "form/keyfocus.h"
 #include "form/keypointer.h"
+#include "scale/scale.h"
 
 #include "core/winimpl.h"
 
@@ -77,7 +78,7 @@ bool KeyFocus::TabEligible(const TControl &control) const
     const QPoint centre = Centre(control);
     for (const QObject *child : m_window.children())
         if (const auto *widget = qobject_cast<const QWidget *>(child);
-            widget != nullptr && widget->isVisible() && widget->geometry().contains(centre))
+            widget != nullptr && widget->isVisible() && widget->geometry().contains(Up(centre)))
             return false;
     return true;
 }

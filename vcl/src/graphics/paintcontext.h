@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scale/scale.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
@@ -26,7 +28,8 @@ public:
     QPainter &painter;
     QWidget &widget;
     QRect rect; // the control's rectangle in its own coordinates (0, 0, w, h)
-    qreal Ratio() const { return painter.device()->devicePixelRatioF(); }
+    // Screen pixels a designed pixel covers: the screen's ratio times the library's scale.
+    qreal Ratio() const { return painter.device()->devicePixelRatioF() * LibraryScale(); }
 
     // The window being painted, if any: the pixmaps a picture makes for it are released
     // when it hides.

@@ -207,8 +207,11 @@ const QPixmap &PictureData::Scaled(QSize size, bool transparent) const
 
 const QPixmap *PictureData::Sharp(qreal ratio, QSize size, bool transparent) const
 {
-    if (ratio <= 1.0 || doublePath.isEmpty())
+    // Drawn smaller than stored, from the picture itself; larger, from its double.
+    if (ratio == 1.0 || (ratio > 1.0 && doublePath.isEmpty()))
         return nullptr;
+    if (ratio < 1.0 && doublePath.isEmpty())
+        return Smaller(ratio, size, transparent);
     if (!doubleRead) {
         doubleRead = true;
         doubleImage = Reader(doublePath, pendingFormat)->read();
@@ -217,12 +220,25 @@ const QPixmap *PictureData::Sharp(qreal ratio, QSize size, bool transparent) con
             doubleImage = QImage();
     }
     if (doubleImage.isNull())
+        return ratio < 1.0 ? Smaller(ratio, size, transparent) : nullptr;
+    return Rendered(doubleImage, ratio, size, transparent);
+}
+
+const QPixmap *PictureData::Smaller(qreal ratio, QSize size, bool transparent) const
+{
+    if (Decoded().isNull())
         return nullptr;
+    return Rendered(image, ratio, size, transparent);
+}
+
+const QPixmap *PictureData::Rendered(const QImage &from, qreal ratio, QSize size,
+                                     bool transparent) const
+{
     const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
     if (sharp.isNull() || sharp.size() != device || sharp.devicePixelRatio() != ratio ||
         sharpKeyed != transparent) {
         // Keyed before scaling, so the smoothing fades the edges into what lies behind.
-        QImage picture = transparent ? KeyedImage(doubleImage) : doubleImage;
+        QImage picture = transparent ? KeyedImage(from) : from;
         // A palette picture goes through a painter to be scaled, which crashes in Qt 6.4's
         // pool threads; a 32-bit one takes the plain smooth scaler.
         if (picture.size() != device)

@@ -61,8 +61,11 @@ struct PictureData
     const QPixmap &Keyed() const;
     const QPixmap &Scaled(QSize size, bool transparent) const;
     // What a screen of this ratio shows of the picture drawn into a rectangle of this
-    // size, 1:1 in its pixels; null at ratio 1 and where there is no double.
+    // size, 1:1 in its pixels, from its best rendition, smoothly;
+    // null at ratio 1 and above it where there is no double.
     const QPixmap *Sharp(qreal ratio, QSize size, bool transparent) const;
+    const QPixmap *Smaller(qreal ratio, QSize size, bool transparent) const;
+    const QPixmap *Rendered(const QImage &from, qreal ratio, QSize size, bool transparent) const;
 
 private:
     void Kept() const; // a pixmap was made for the window being painted
