@@ -2,6 +2,7 @@
 #include "core/access.h"
 
 #include "controls/winimpl.h"
+#include "core/clock.h"
 #include "core/convert.h"
 #include "core/hooks.h"
 #include "form/formwindow.h"
@@ -110,6 +111,7 @@ struct Kit::Impl : QObject
     Kit &kit;
     std::deque<FormAction> actions;
     std::vector<QPointer<QWidget>> answered;
+    std::int64_t clockMs = 0;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -179,6 +181,16 @@ Kit::Kit()
     };
     // The machine's sound device, or its lack, is no part of a window test.
     hooks.soundLayer = SILENT_SOUND_LAYER;
+    hooks.now = [impl = m_impl.get()] {
+        return impl->clockMs;
+    };
+}
+
+void Kit::Advance(unsigned ms)
+{
+    m_impl->clockMs += ms;
+    vcl::detail::Ticker::ClockAdvanced();
+    Process();
 }
 
 Kit::~Kit()

@@ -5,6 +5,7 @@
 #include "app/screenfit.h"
 #include "core/convert.h"
 #include "form/pointer.h"
+#include "switch/options.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -53,11 +54,13 @@ TApplication::TApplication(const char *programName)
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
     detail::InstallAccessibility();
+    detail::StartSwitching();
     Application = this;
 }
 
 TApplication::~TApplication()
 {
+    detail::StopSwitching();
     while (!m_forms.empty())
         m_forms.pop_back();
     if (Application == this)

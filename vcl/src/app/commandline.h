@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace vcl::detail {
 
-// Answers the options of a program's command line that end it at once (--version), then
-// gives the program's name (argv[0]); every other argument is left alone.
+// Answers the options of a program's command line that end it at once (--version, --help),
+// takes the switch options, then gives the program's name (argv[0]); every other argument is
+// left alone.
 const char *ProgramName(int argc, char **argv);
+
+// The options taken, to be given again when the program starts itself anew.
+std::vector<std::string> &ChosenArguments();
 
 } // namespace vcl::detail

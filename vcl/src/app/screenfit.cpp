@@ -1,4 +1,5 @@
 #include "app/screenfit.h"
+#include "app/commandline.h"
 #include "form/frame.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -61,8 +63,12 @@ void FitToScreen(QSize largest, const char *programName)
     setenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 4).constData(), 1);
     setenv(kFitted, "1", 1);
     std::string name = programName;
-    char *argv[] = {name.data(), nullptr};
-    execv("/proc/self/exe", argv);
+    std::vector<std::string> arguments = ChosenArguments();
+    std::vector<char *> argv{name.data()};
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
     // Not started again: the windows stay as they are, kept on the screen by their placing.
     unsetenv(kFitted);
 }

@@ -1,3 +1,4 @@
 target_sources(vcl PRIVATE
+  src/core/clock.cpp
   src/core/components.cpp
   src/core/sysutils.cpp)

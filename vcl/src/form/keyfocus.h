@@ -55,6 +55,8 @@ public:
     void UpdateMarks() const;
 
 private:
+    friend class Scanner; // switch access walks the same focus, places and carrying
+
     void MoveFocus(TControl *control, Qt::FocusReason reason);
     // Focuses the first control Tab would take after (or before) place `at` of the chain.
     bool FocusAfter(const std::vector<TControl *> &chain, int at, bool next,

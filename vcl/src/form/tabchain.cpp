@@ -77,7 +77,9 @@ bool KeyFocus::TabEligible(const TControl &control) const
     const QPoint centre = Centre(control);
     for (const QObject *child : m_window.children())
         if (const auto *widget = qobject_cast<const QWidget *>(child);
-            widget != nullptr && widget->isVisible() && widget->geometry().contains(centre))
+            widget != nullptr && widget->isVisible() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            widget->geometry().contains(centre))
             return false;
     return true;
 }
