@@ -72,6 +72,7 @@ private:
     TGraphicControl *m_focus = nullptr;
     int m_place = 0;       // the marked place of the focused control
     bool m_marker = false; // the keyboard is in use on a control with places
+    bool m_keyed = false;  // a key has worked in this window: the dotted frame shows from then
     Carrying m_carrying;
 };
 

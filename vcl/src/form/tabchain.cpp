@@ -86,6 +86,7 @@ bool KeyFocus::TabEligible(const TControl &control) const
 
 bool KeyFocus::TabTo(bool next)
 {
+    m_keyed = true;
     const std::vector<TControl *> chain = TabChain(m_window.form);
     const int count = int(chain.size());
     const QWidget *focus = QApplication::focusWidget();
