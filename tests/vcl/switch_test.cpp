@@ -415,6 +415,19 @@ private slots:
         QCOMPARE(t.form->log, (Log{"Word click"}));
     }
 
+    // A window with nothing to choose closes on a press, as with its close box.
+    void bareWindowClosesOnAPress()
+    {
+        Shown t(detail::SwitchMode::Scan);
+        for (const char *name : {"Word", "Ask", "Picture", "Glade", "Choice", "Edit1", "Ok"})
+            kit::Kit::Get(*t.form, name).Hide();
+        t.kit.Advance(1500);
+        QCOMPARE(Shown::Lit(), std::string("-"));
+        QVERIFY(t.form->Visible());
+        t.kit.Press(kit::Key::Space);
+        QVERIFY(!t.form->Visible());
+    }
+
     // A box chosen opens the letter board away from it; a row chosen opens its letters, and a
     // letter reaches the box as a typed one, its handlers run; "готово" closes the board.
     void letterBoardTypes()

@@ -272,8 +272,12 @@ void Scanner::Choose()
 {
     QWidget *context = Context();
     const std::vector<Target> targets = Targets(context);
-    if (targets.empty())
+    // A window with nothing to choose (a screen that shows a mark) is left as by its close box.
+    if (targets.empty()) {
+        if (auto *window = dynamic_cast<FormWindow *>(context))
+            window->close();
         return;
+    }
     const int at = CurrentIndex(targets, context);
     // Nothing highlighted yet: the press shows where the highlight starts.
     if (at < 0)
