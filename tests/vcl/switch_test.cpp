@@ -8,6 +8,7 @@
 #include <vcl/dialogs.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -441,6 +442,15 @@ private slots:
         QVERIFY(!board->geometry().intersects(box.adjusted(0, -32, 0, 0)));
         QCOMPARE(Shown::Lit(), std::string("row 0"));
         QCOMPARE(board->RowName(0), QString("а, б, в, г, д, е, ё, ж, з"));
+        // A screen reader finds it in the window, its rows and their keys named.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&WindowOf(*t.form));
+        QAccessibleInterface *found = window->child(window->childCount() - 1);
+        QVERIFY(found != nullptr && found->object() == board);
+        QCOMPARE(window->indexOfChild(found), window->childCount() - 1);
+        QCOMPARE(found->text(QAccessible::Name), QString("Буквы"));
+        QCOMPARE(found->childCount(), 5);
+        QCOMPARE(found->child(0)->text(QAccessible::Name), board->RowName(0));
+        QCOMPARE(found->child(4)->child(2)->text(QAccessible::Name), QString("готово"));
         t.Press(kit::Key::Enter);
         QCOMPARE(Shown::Lit(), std::string("key 0.0"));
         t.Press(kit::Key::Space);

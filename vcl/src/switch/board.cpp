@@ -28,6 +28,8 @@ LetterBoard::LetterBoard(QWidget *window, QLineEdit *box)
 {
     setObjectName(QStringLiteral("vclLetterBoard"));
     setAccessibleName(QStringLiteral("Буквы"));
+    // In the window's accessible tree beside its controls.
+    setProperty("vclAccessibleExtra", true);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(40, 40, 40));
