@@ -74,6 +74,9 @@ public:
         Edit1->OnChange = [this](TObject *) {
             log.push_back("change " + Edit1->Text());
         };
+        Text = Make<TMemo>(this, "Text");
+        Text->SetBounds(200, 200, 150, 60);
+        Text->Lines().Add("Жил-был");
         Ok = Make<TButton>(this, "Ok");
         Ok->SetBounds(420, 200, 100, 30);
         Ok->SetCaption("ОК");
@@ -85,6 +88,7 @@ public:
     TImage *Picture, *Glade;
     TRadioGroup *Choice;
     TEdit *Edit1;
+    TMemo *Text;
     TButton *Ok;
     Log log;
 
@@ -239,8 +243,8 @@ private slots:
             walk.push_back(Shown::Lit());
         }
         // The windowed controls first in their tab order, as the keyboard's focus starts.
-        QCOMPARE(walk, (Log{"Choice 0", "Choice 1", "Edit1", "Ok", "Word", "Ask", "Picture",
-                            "Glade", "Choice 0", "Choice 1"}));
+        QCOMPARE(walk, (Log{"Choice 0", "Choice 1", "Edit1", "Text", "Ok", "Word", "Ask", "Picture",
+                            "Glade", "Choice 0"}));
         QCOMPARE(kit::Kit::FocusedName(*t.form), std::string("Choice"));
     }
 
@@ -303,6 +307,10 @@ private slots:
         t.Press(kit::Key::Space);
         QVERIFY(Shown::Lit() != first);
         QVERIFY(t.form->log.empty());
+        // A text chosen is only read: nothing is typed into it.
+        QVERIFY(t.StepTo("Text"));
+        t.Press(kit::Key::Enter);
+        QCOMPARE(kit::Kit::ShownText(*t.form, "Text"), std::string("Жил-был"));
         QVERIFY(t.StepTo("Ok"));
         t.Press(kit::Key::Enter);
         QCOMPARE(t.form->log, (Log{"Ok click"}));
@@ -420,7 +428,8 @@ private slots:
     void bareWindowClosesOnAPress()
     {
         Shown t(detail::SwitchMode::Scan);
-        for (const char *name : {"Word", "Ask", "Picture", "Glade", "Choice", "Edit1", "Ok"})
+        for (const char *name :
+             {"Word", "Ask", "Picture", "Glade", "Choice", "Edit1", "Text", "Ok"})
             kit::Kit::Get(*t.form, name).Hide();
         t.kit.Advance(1500);
         QCOMPARE(Shown::Lit(), std::string("-"));
@@ -484,7 +493,7 @@ private slots:
         QCOMPARE(Shown::Lit(), std::string("Edit1"));
         QCOMPARE(kit::Kit::FocusedName(*t.form), std::string("Edit1"));
         t.Press(kit::Key::Space);
-        QCOMPARE(Shown::Lit(), std::string("Ok"));
+        QCOMPARE(Shown::Lit(), std::string("Text"));
     }
 };
 

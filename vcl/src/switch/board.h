@@ -4,13 +4,13 @@
 // the case and to finish, laid in the window away from the box it types into. Its keys take
 // no focus: the box keeps it, and a chosen letter reaches the box as a typed one does.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-class QLineEdit;
 class QPushButton;
 
 namespace vcl::detail {

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -379,6 +380,9 @@ void Scanner::Act(const Target &target, QWidget *context)
                 Go({Target::BoardRow, nullptr, m_board, 0}, context);
                 return;
             }
+            // A text is there to be read: a blank typed into it is no choice of the child's.
+            if (qobject_cast<QTextEdit *>(widget) != nullptr)
+                break;
             SendKey(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget,
                     Qt::Key_Space);
         }
