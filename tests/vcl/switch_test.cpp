@@ -96,6 +96,30 @@ private:
     TPoint m_grab;
 };
 
+// Two boxes, each sending the focus on once it holds a letter, as a spelling task does.
+class TBoxes : public TForm
+{
+public:
+    TBoxes()
+    {
+        SetClientSize(400, 300);
+        First = Make<TEdit>(this, "First");
+        First->SetBounds(10, 20, 40, 32);
+        Second = Make<TEdit>(this, "Second");
+        Second->SetBounds(300, 250, 40, 32);
+        Done = Make<TButton>(this, "Done");
+        Done->SetBounds(300, 10, 80, 30);
+        First->OnChange = [this](TObject *) {
+            Second->SetFocus();
+        };
+        Second->OnChange = [this](TObject *) {
+            Done->SetFocus();
+        };
+    }
+    TEdit *First, *Second;
+    TButton *Done;
+};
+
 // A switch mode for as long as it lives.
 struct Switched
 {
@@ -424,6 +448,39 @@ private slots:
         QCOMPARE(t.form->log, (Log{"Word click"}));
     }
 
+    // The board goes along to the box a letter sends the focus to, laid away from it, and
+    // closes when the focus goes on to what is no box.
+    void boardFollowsTheFocus()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TBoxes>();
+        kit::Kit kit;
+        Switched switched(detail::SwitchMode::Step);
+        kit.Show(*form);
+        kit.Advance(1000);
+        QCOMPARE(Shown::Lit(), std::string("First"));
+        kit.Press(kit::Key::Enter);
+        detail::LetterBoard *board = RunningScanner()->Board();
+        QVERIFY(board != nullptr);
+        QVERIFY(board->geometry().top() > 52); // below the box at the top
+        for (int press = 0; press < 2; ++press) {
+            kit.Advance(1000);
+            kit.Press(kit::Key::Enter); // row 0, then "а"
+        }
+        QCOMPARE(form->First->Text(), std::string("а"));
+        QCOMPARE(RunningScanner()->Board(), board);
+        QCOMPARE(board->Box(), ImplOf(*form->Second).widget.data());
+        QVERIFY(board->geometry().bottom() < 250 - 32); // above the box at the bottom
+        QCOMPARE(Shown::Lit(), std::string("row 0"));
+        for (int press = 0; press < 2; ++press) {
+            kit.Advance(1000);
+            kit.Press(kit::Key::Enter);
+        }
+        QCOMPARE(form->Second->Text(), std::string("а"));
+        QVERIFY(RunningScanner()->Board() == nullptr);
+        QCOMPARE(Shown::Lit(), std::string("Done"));
+    }
+
     // A window with nothing to choose closes on a press, as with its close box.
     void bareWindowClosesOnAPress()
     {
@@ -481,6 +538,15 @@ private slots:
         t.Press(kit::Key::Enter);
         t.Press(kit::Key::Enter); // стереть
         QCOMPARE(t.form->Edit1->Text(), std::string("в"));
+        // A helper's click on a key types it too, where the switch leaves the mouse alone.
+        const QPoint key = board->KeyRect(2, 0).center();
+        t.kit.ClickAt(*t.form, key.x(), key.y());
+        QCOMPARE(t.form->Edit1->Text(), std::string("вС")); // capitals still
+        QCOMPARE(Shown::Lit(), std::string("row 2"));
+        QVERIFY(t.StepTo("row 4"));
+        t.Press(kit::Key::Enter);
+        t.Press(kit::Key::Enter); // стереть
+        QCOMPARE(t.form->Edit1->Text(), std::string("в"));
         // The opened row as a whole leads back to the rows.
         t.Press(kit::Key::Enter);
         QVERIFY(t.StepTo("leave row 4"));
@@ -491,6 +557,7 @@ private slots:
         t.Press(kit::Key::Enter); // готово
         QVERIFY(RunningScanner()->Board() == nullptr);
         QCOMPARE(Shown::Lit(), std::string("Edit1"));
+        QCOMPARE(t.form->Edit1->Text(), std::string("в"));
         QCOMPARE(kit::Kit::FocusedName(*t.form), std::string("Edit1"));
         t.Press(kit::Key::Space);
         QCOMPARE(Shown::Lit(), std::string("Text"));

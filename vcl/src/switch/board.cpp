@@ -56,6 +56,11 @@ LetterBoard::LetterBoard(QWidget *window, QLineEdit *box)
             key->setFocusPolicy(Qt::NoFocus);
             key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             keys->addWidget(key, text.size() > 2 ? 3 : 1);
+            QObject::connect(key, &QPushButton::clicked, this,
+                             [this, row = int(m_keys.size()), column = int(made.size())] {
+                                 if (m_clicked)
+                                     m_clicked(row, column);
+                             });
             made.push_back(key);
         }
         // The short row keeps its keys as wide as the others'.

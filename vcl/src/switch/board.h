@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <vector>
 
 class QPushButton;
@@ -35,6 +37,11 @@ public:
 
     // The key's work: a letter typed, one erased, the case changed; false for "готово".
     bool Press(int row, int key);
+    // What a click on a key does (a helper's mouse, where the switch does not take it).
+    void OnClicked(std::function<void(int row, int key)> clicked)
+    {
+        m_clicked = std::move(clicked);
+    }
 
 private:
     void Type(int key, const QString &text);
@@ -43,6 +50,7 @@ private:
     std::vector<QWidget *> m_rows;                  // owned by the board as Qt children
     std::vector<std::vector<QPushButton *>> m_keys; // likewise
     bool m_capitals = false;
+    std::function<void(int, int)> m_clicked;
 };
 
 } // namespace vcl::detail

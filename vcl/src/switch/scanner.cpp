@@ -376,6 +376,10 @@ void Scanner::Act(const Target &target, QWidget *context)
             if (QLineEdit *box = TypedBox(widget)) {
                 delete m_board.data();
                 m_board = new LetterBoard(window, box);
+                m_board->OnClicked([this](int row, int key) {
+                    if (QWidget *in = Context())
+                        Act({Target::BoardKey, nullptr, m_board, row * kRowKey + key}, in);
+                });
                 m_boardRow = -1;
                 Go({Target::BoardRow, nullptr, m_board, 0}, context);
                 return;
