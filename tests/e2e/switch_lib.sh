@@ -21,13 +21,13 @@ highlight_box() {
   echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
 }
 
-# Whether the highlight surrounds the client point x y of the window (and no more than the
-# thing there: its box is smaller than the window's).
+# Whether the highlight surrounds the client point x y of the window; with a fourth argument,
+# only a highlight smaller than that each way counts. One look answers both.
 highlight_on() {
-  local id="$1" x="$2" y="$3" hx hy hw hh
+  local id="$1" x="$2" y="$3" most="${4:-100000}" hx hy hw hh
   read -r hx hy hw hh <<< "$(highlight_box "$id")"
   [ -n "$hx" ] && [ "$x" -ge "$hx" ] && [ "$x" -lt $((hx + hw)) ] && [ "$y" -ge "$hy" ] &&
-    [ "$y" -lt $((hy + hh)) ]
+    [ "$y" -lt $((hy + hh)) ] && [ "$hw" -lt "$most" ] && [ "$hh" -lt "$most" ]
 }
 
 highlight_elsewhere() {
@@ -52,19 +52,34 @@ press() {
 }
 
 # One switch: waits until the highlight comes onto the client point x y, and presses as it
-# arrives, while it stays there its whole interval. One standing there already has been there
-# for an unknown part of its interval: it is let go round once. With "place", only a ring round
-# one of a picture's places counts, not the whole picture about it.
+# arrives, while it stays there its whole interval. It must have been seen elsewhere by a look
+# begun a moment before, or it may have stood there a while already (a busy machine looks
+# slowly): it is then let go round once more. With "place", only a ring round one of a
+# picture's places counts, not the whole picture about it.
 choose_at() {
-  local id="$1" x="$2" y="$3" on=highlight_on
+  local id="$1" x="$2" y="$3" on=highlight_on deadline=$((SECONDS + SWITCH_TIMEOUT))
+  local seen_elsewhere=0 before=0 look
   [ "${4:-}" != place ] || on=highlight_on_place
-  poll "$SWITCH_TIMEOUT" highlight_elsewhere "$id" "$x" "$y" || fail "the highlight stays on $x,$y"
-  poll "$SWITCH_TIMEOUT" "$on" "$id" "$x" "$y" || fail "the highlight never reaches $x,$y"
-  press space
+  while :; do
+    look=${EPOCHREALTIME/./}
+    if "$on" "$id" "$x" "$y"; then
+      if [ "$seen_elsewhere" -eq 1 ] && [ $((${EPOCHREALTIME/./} - before)) -lt 400000 ]; then
+        press space
+        return 0
+      fi
+      seen_elsewhere=0
+    else
+      seen_elsewhere=1
+    fi
+    before=$look
+    [ "$SECONDS" -lt "$deadline" ] || fail "the highlight never comes onto $x,$y"
+    expect_running
+  done
 }
 
+# A ring round one of a picture's places, far smaller than a picture.
 highlight_on_place() {
-  highlight_small "$1" && highlight_on "$@"
+  highlight_on "$1" "$2" "$3" 100
 }
 
 # Two switches: Space moves the highlight on until it stands on the client point x y, each press
@@ -144,7 +159,7 @@ board_letter() {
   fail "no key for '$letter' on the board"
 }
 
-# Whether the highlight rings a place (a picture's place is far smaller than a picture).
+# Whether the highlight rings a place.
 highlight_small() {
   local hx hy hw hh
   read -r hx hy hw hh <<< "$(highlight_box "$1")"
