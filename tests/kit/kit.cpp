@@ -1,9 +1,10 @@
 #include "kit.h"
 #include "core/access.h"
 
-#include "core/winimpl.h"
+#include "core/clock.h"
 #include "core/convert.h"
 #include "core/hooks.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,7 @@ struct Kit::Impl : QObject
     Kit &kit;
     std::deque<FormAction> actions;
     std::vector<QPointer<QWidget>> answered;
+    std::int64_t clockMs = 0;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -188,6 +190,16 @@ Kit::Kit()
     };
     // The machine's sound device, or its lack, is no part of a window test.
     hooks.soundLayer = SILENT_SOUND_LAYER;
+    hooks.now = [impl = m_impl.get()] {
+        return impl->clockMs;
+    };
+}
+
+void Kit::Advance(unsigned ms)
+{
+    m_impl->clockMs += ms;
+    vcl::detail::Ticker::ClockAdvanced();
+    Process();
 }
 
 Kit::~Kit()

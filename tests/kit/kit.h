@@ -114,6 +114,9 @@ public:
     void SetDataDir(const std::string &dir);
     // Lets the real waits happen again.
     void RealSleep();
+    // The library's clock stands still but for this: it moves by `ms`, the ticks that fall
+    // due run, then waiting events are handled.
+    void Advance(unsigned ms);
 
     // What the child sees.
     template<class T = vcl::TControl>

@@ -37,7 +37,12 @@ dpkg-deb -x "$deb" "$tmp/root"
 for p in "${programs[@]}"; do
   id=org.speechgames.$p
   entry="$tmp/root/usr/share/applications/$id.desktop" meta="$tmp/root/usr/share/metainfo/$id.metainfo.xml"
-  [[ $(sed -n 's/^Exec=//p' "$entry") == "$p" ]] || fail "$id.desktop: Exec is not '$p'"
+  [[ $(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$entry") == "$p" ]] || fail "$id.desktop: Exec is not '$p'"
+  # Its actions start the switch modes, named in Russian for the menu.
+  actions=$(sed -n 's/^Exec=//p' "$entry" | tail -n +2 | tr '\n' ' ')
+  [[ $actions == "$p --scan $p --step " ]] || fail "$id.desktop: the actions start '$actions'"
+  grep -q '^Name\[ru\]=Одной кнопкой$' "$entry" && grep -q '^Name\[ru\]=Двумя кнопками$' "$entry" ||
+    fail "$id.desktop: the actions are not named for the menu"
   [[ -x $tmp/root/usr/bin/$p ]] || fail "usr/bin/$p is not executable"
   [[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "$id.desktop: Icon is not '$id'"
   grep -q "<id>$id</id>" "$meta" || fail "$id.metainfo.xml: wrong id"

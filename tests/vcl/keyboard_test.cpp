@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <set>
+
 using namespace vcl;
 
 namespace {
@@ -240,6 +242,34 @@ private slots:
         kit.Press(kit::Key::Tab);
         QCOMPARE(form->log, (Log{"First", "Second"}));
         QCOMPARE(kit::Kit::FocusedName(*form), std::string("First"));
+    }
+
+    // A child who only uses the mouse sees no dotted frame; once a key has worked in the
+    // window it shows, its dots black and white by turns so that a dark edge shows them too.
+    void dottedFrameWaitsForTheKeyboard()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TMenuKeys>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const TRect first = kit::Kit::Get(*form, "First").BoundsRect();
+        const TRect second = kit::Kit::Get(*form, "Second").BoundsRect();
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("First"));
+        QVERIFY(!Dotted(*form, first));
+        kit.Click(*form, "Second");
+        QVERIFY(!Dotted(*form, first) && !Dotted(*form, second));
+        kit.Press(kit::Key::Tab);
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Second"));
+        QVERIFY(Dotted(*form, second));
+        const TColor even = kit::Kit::PixelAt(*form, second.left, second.top);
+        const TColor odd = kit::Kit::PixelAt(*form, second.left + 1, second.top);
+        QCOMPARE((std::set<TColor>{even, odd}), (std::set<TColor>{clBlack, clWhite}));
+        for (int x = second.left; x < second.right; ++x)
+            QCOMPARE(kit::Kit::PixelAt(*form, x, second.top),
+                     (x - second.left) % 2 == 0 ? even : odd);
+        // The mouse leaves the frame on in that window.
+        kit.Click(*form, "First");
+        QVERIFY(Dotted(*form, second));
     }
 
     // Carried by the keys, a picture ends where the same drop with the mouse leaves it.

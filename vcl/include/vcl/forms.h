@@ -136,7 +136,8 @@ class TApplication
 {
 public:
     // Uses the running Qt application when there is one (tests), or starts one. The programs take
-    // no command line: only the program's name (argv[0]) is used, every other argument ignored.
+    // only --version, --help and the switch modes (--scan, --scan-interval, --step) from their
+    // command line, and the program's name (argv[0]); every other argument is ignored.
     TApplication(int &argc, char **argv);
     TApplication();
     ~TApplication();

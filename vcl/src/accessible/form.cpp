@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace vcl::detail {
@@ -65,11 +66,17 @@ public:
         state.modal = widget()->isModal();
         return state;
     }
-    int childCount() const override { return int(ControlsOf(Form()).size()); }
+    int childCount() const override { return int(ControlsOf(Form()).size() + Extras().size()); }
     QAccessibleInterface *child(int index) const override
     {
         const std::vector<TControl *> controls = ControlsOf(Form());
-        if (index < 0 || index >= int(controls.size()))
+        if (index >= int(controls.size())) {
+            const std::vector<QWidget *> extras = Extras();
+            const std::size_t extra = std::size_t(index) - controls.size();
+            return extra < extras.size() ? QAccessible::queryAccessibleInterface(extras[extra])
+                                         : nullptr;
+        }
+        if (index < 0)
             return nullptr;
         return InterfaceOf(controls[std::size_t(index)]);
     }
@@ -78,6 +85,16 @@ public:
 
 private:
     TForm &Form() const { return static_cast<FormWindow *>(widget())->form; }
+    // What the library lays over the window beside the form's controls (the letter board).
+    std::vector<QWidget *> Extras() const
+    {
+        std::vector<QWidget *> extras;
+        for (QObject *child : widget()->children())
+            if (auto *w = qobject_cast<QWidget *>(child);
+                w != nullptr && w->isVisible() && w->property("vclAccessibleExtra").toBool())
+                extras.push_back(w);
+        return extras;
+    }
 };
 
 int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
@@ -86,6 +103,10 @@ int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
         return -1;
     const auto *painted = dynamic_cast<const ControlAccessible *>(child);
     const std::vector<TControl *> controls = ControlsOf(Form());
+    const std::vector<QWidget *> extras = Extras();
+    if (const auto at = std::find(extras.begin(), extras.end(), child->object());
+        at != extras.end())
+        return int(controls.size() + std::size_t(at - extras.begin()));
     for (std::size_t i = 0; i < controls.size(); ++i) {
         TControl *control = controls[i];
         if (painted != nullptr

@@ -6,6 +6,7 @@
 #include "form/pointer.h"
 #include "scale/scale.h"
 #include "scale/screenpoint.h"
+#include "switch/options.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,11 +56,13 @@ TApplication::TApplication(const char *programName)
     QApplication::setQuitOnLastWindowClosed(false);
     detail::ApplyLook();
     detail::InstallAccessibility();
+    detail::StartSwitching();
     Application = this;
 }
 
 TApplication::~TApplication()
 {
+    detail::StopSwitching();
     while (!m_forms.empty())
         m_forms.pop_back();
     if (Application == this)

@@ -4,6 +4,7 @@
 
 #include <vcl/vcl.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace vcl::detail {
@@ -14,6 +15,7 @@ struct Hooks
     std::function<void(const String &)> soundPlayed; // told of every sound started
     String dataDir;                                  // replaces the program's data directory
     String soundLayer;                               // replaces the sound layer's module
+    std::function<std::int64_t()> now;               // replaces the steady clock, in ms
 };
 Hooks &TestHooks();
 

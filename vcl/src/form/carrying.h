@@ -30,6 +30,8 @@ public:
     void PutBack();
 
 private:
+    friend class Scanner; // switch access holds the picture over each place in turn
+
     void CarryTo(QPoint point);
 
     FormWindow &m_window;

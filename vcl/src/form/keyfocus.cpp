@@ -204,6 +204,7 @@ bool KeyFocus::Key(QKeyEvent *event)
     const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
     const int dy = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
     event->accept();
+    m_keyed = true;
     // A key held down clicks once.
     if (activate && event->isAutoRepeat())
         return true;
@@ -290,12 +291,15 @@ void KeyFocus::Paint(QPainter &painter) const
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-    } else {
+    } else if (m_keyed) {
+        // Black dots between white ones, seen on dark edges as on light ones.
         const QBrush dots(Qt::black, Qt::Dense4Pattern);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), dots);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dots);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), dots);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dots);
+        for (const QRect &edge :
+             {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())}) {
+            painter.fillRect(edge, Qt::white);
+            painter.fillRect(edge, dots);
+        }
     }
     const std::vector<TKeyPlace> &places = control->KeyPlaces();
     if (m_marker && std::size_t(m_place) < places.size()) {

@@ -55,6 +55,8 @@ public:
     void UpdateMarks() const;
 
 private:
+    friend class Scanner; // switch access walks the same focus, places and carrying
+
     void MoveFocus(TControl *control, Qt::FocusReason reason);
     // Focuses the first control Tab would take after (or before) place `at` of the chain.
     bool FocusAfter(const std::vector<TControl *> &chain, int at, bool next,
@@ -70,6 +72,7 @@ private:
     TGraphicControl *m_focus = nullptr;
     int m_place = 0;       // the marked place of the focused control
     bool m_marker = false; // the keyboard is in use on a control with places
+    bool m_keyed = false;  // a key has worked in this window: the dotted frame shows from then
     Carrying m_carrying;
 };
 

@@ -78,13 +78,16 @@ bool KeyFocus::TabEligible(const TControl &control) const
     const QPoint centre = Centre(control);
     for (const QObject *child : m_window.children())
         if (const auto *widget = qobject_cast<const QWidget *>(child);
-            widget != nullptr && widget->isVisible() && widget->geometry().contains(Up(centre)))
+            widget != nullptr && widget->isVisible() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            widget->geometry().contains(Up(centre)))
             return false;
     return true;
 }
 
 bool KeyFocus::TabTo(bool next)
 {
+    m_keyed = true;
     const std::vector<TControl *> chain = TabChain(m_window.form);
     const int count = int(chain.size());
     const QWidget *focus = QApplication::focusWidget();
