@@ -97,7 +97,14 @@ public:
             *start = *end = std::clamp(offset, 0, count);
             return {};
         }
-        return InnerText()->attributes(offset, start, end);
+        const QString found = InnerText()->attributes(offset, start, end);
+        // Qt's line edit answers every offset with an empty run; a screen reader that joins
+        // the runs to read the text by them then drops its last character.
+        if (*end <= offset) {
+            *start = found.isEmpty() ? 0 : offset;
+            *end = found.isEmpty() ? count : offset + 1;
+        }
+        return found;
     }
 
     // ---- editing
