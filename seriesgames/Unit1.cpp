@@ -80,6 +80,8 @@ TForm1::TForm1()
     BitBtn2->SetCaption("Готово !");
     BitBtn2->SetTabOrder(1);
     BitBtn2->OnClick = Handler(this, &TForm1::BitBtn2Click);
+
+    ReadWith(*this, {Label1, Label2});
 }
 
 TLabel *TForm1::MakeSyllable(const String &name, int left, int top, const String &caption,

@@ -98,6 +98,8 @@ TForm2::TForm2()
         MakeLetter("Label34", 170, 210, 23, "К", &TForm2::Label34Click, &TForm2::Label34MouseMove);
     Label35 =
         MakeLetter("Label35", 200, 210, 27, "А", &TForm2::Label35Click, &TForm2::Label35MouseMove);
+
+    ReadWith(*this, {Label1, Label2});
 }
 
 TLabel *TForm2::MakeLetter(const String &name, int left, int top, int width, const String &caption,

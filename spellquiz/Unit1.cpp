@@ -74,6 +74,8 @@ TForm1::TForm1()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(2);
     Button2->OnClick = Handler(this, &TForm1::Button2Click);
+
+    ReadWith(*this, {Label3, Memo1});
 }
 
 TImage *TForm1::MakePicture(const String &name, int left, int top, const char *picture)

@@ -71,6 +71,8 @@ TForm5::TForm5()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(5);
     Button2->OnClick = Handler(this, &TForm5::Button2Click);
+
+    ReadWith(*this, {Label3, Label4});
 }
 
 TLabel *TForm5::MakeWord(const String &name, int left, int width, const String &caption)

@@ -1,7 +1,10 @@
 #include "accessible/formstate.h"
+#include "core/access.h"
+#include "core/winimpl.h"
 #include "heard.h"
 #include "vcltest.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -97,6 +100,44 @@ private:
     }
 };
 
+// A task window: its heading, its instruction in a memo of two lines, then what the child
+// works with; the memo takes the focus first when `memoFirst`, else the syllable.
+class TTask : public TForm
+{
+public:
+    explicit TTask(bool memoFirst)
+    {
+        SetCaption("1");
+        SetClientSize(400, 300);
+        Heading = Make<TLabel>(this, "Heading");
+        Heading->SetBounds(0, 0, 400, 24);
+        Heading->SetCaption("Задание 1 ");
+        Instruction = Make<TMemo>(this, "Instruction");
+        Instruction->SetBounds(0, 24, 400, 60);
+        Instruction->Lines().Add("Расположи картинки ( по наличию ");
+        Instruction->Lines().Add("звука)");
+        Instruction->SetTabStop(memoFirst);
+        Ro = Make<TLabel>(this, "Ro");
+        Ro->SetBounds(10, 100, 60, 30);
+        Ro->SetCaption("РО");
+        Ro->OnMouseDown = [](TObject *, TMouseButton, TShiftState, int, int) {
+        };
+        ReadWith(*this, {Heading, Instruction});
+    }
+    TLabel *Heading, *Ro;
+    TMemo *Instruction;
+};
+
+QAccessibleInterface *Frame(TForm &form)
+{
+    return QAccessible::queryAccessibleInterface(&WindowOf(form));
+}
+
+QAccessibleInterface *Widget(TWinControl &control)
+{
+    return QAccessible::queryAccessibleInterface(detail::ImplOf(control).widget);
+}
+
 // Tab to the control, as a child would.
 void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
 {
@@ -169,6 +210,58 @@ private slots:
         TabTo(kit, *form, "Za");
         QVERIFY(!heard.Focused().empty());
         QCOMPARE(heard.Focused().back(), std::string("ЗА"));
+    }
+
+    // A window is read with its heading and instruction once, whole, then the focus: a memo
+    // that holds the focus is read as the focus, all of it, and not with the window.
+    void windowHeardWithItsTaskOnce_data()
+    {
+        QTest::addColumn<bool>("memoFirst");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("memo focused") << true << QStringLiteral("Задание 1");
+        QTest::newRow("syllable focused")
+            << false << QStringLiteral("Задание 1 Расположи картинки ( по наличию звука)");
+    }
+    void windowHeardWithItsTaskOnce()
+    {
+        QFETCH(bool, memoFirst);
+        QFETCH(QString, window);
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(memoFirst);
+        kit::Kit kit;
+        kit.Show(*form);
+        QTRY_COMPARE(Frame(*form)->text(QAccessible::Description), window);
+        const QString memo = QStringLiteral("Расположи картинки ( по наличию \nзвука)");
+        QAccessibleInterface *instruction = Widget(*form->Instruction);
+        // Read by its text, not named by it as well.
+        QTRY_COMPARE(instruction->text(QAccessible::Name), QString());
+        QAccessibleTextInterface *text = instruction->textInterface();
+        int start = 0;
+        int end = 0;
+        for (int offset : {0, 5, int(memo.size())})
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), memo);
+        QCOMPARE(kit::Kit::FocusedName(*form), memoFirst ? "Instruction" : "Ro");
+        delete form;
+    }
+
+    // A painted control that kept the focus while its window was away is heard again when the
+    // window comes back, after the window.
+    void focusHeardWhenTheWindowComesBack()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *other = new TTask(false);
+        kit::Kit kit;
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::FocusedName(*form), "Ro");
+        kit.Show(*other);
+        heard.Clear();
+        kit.Activate(*form);
+        QTRY_COMPARE(heard.Focused(), Texts{"РО"});
+        delete other;
+        delete form;
     }
 
     // A key handled while an action pauses is told with the action, once.

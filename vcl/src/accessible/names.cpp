@@ -5,6 +5,7 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
+#include "form/formwindow.h"
 #include "graphics/picturedata.h"
 
 #include <QAbstractButton>
@@ -149,14 +150,11 @@ void NameByText(const TWinControl &control)
         if (!GivenName(control))
             named->setAccessibleName(text);
     };
+    // A memo is read by its text, line by line: named by it as well, it would be heard twice.
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setAccessibleName(edit->text());
         QObject::connect(edit, &QLineEdit::textChanged, edit,
                          [edit, follow](const QString &text) { follow(edit, text); });
-    } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
-        memo->setAccessibleName(memo->toPlainText());
-        QObject::connect(memo, &QTextEdit::textChanged, memo,
-                         [memo, follow] { follow(memo, memo->toPlainText()); });
     }
 }
 
@@ -212,12 +210,28 @@ QString WindowText(const TForm &form)
 {
     QStringList parts;
     for (const TControl *control : AccessibilityOf(form).texts) {
+        // The focused one is read as the focus, right after the window, and those after it
+        // as Tab reaches them.
+        if (!control->IsGraphic() && static_cast<const TWinControl *>(control)->Focused())
+            break;
         if (!control->Visible())
             continue;
         if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
             parts.push_back(text);
     }
     return parts.join(QLatin1Char(' '));
+}
+
+bool ReadWithItsWindow(const QWidget &widget)
+{
+    const auto *window = dynamic_cast<const FormWindow *>(widget.window());
+    if (window == nullptr)
+        return false;
+    const std::vector<const TControl *> &texts = AccessibilityOf(window->form).texts;
+    return std::any_of(texts.begin(), texts.end(), [&widget](const TControl *control) {
+        return !control->IsGraphic() &&
+               ImplOf(*static_cast<const TWinControl *>(control)).widget == &widget;
+    });
 }
 
 void NamingLabelChanged(const TControl &label)

@@ -20,7 +20,8 @@ QString AccessibleNameOf(const TControl &control);
 // The description of an embedded picture by its file name, or of a picture the program draws by
 // "<form>.<control>", from the program's table ("" when it has none).
 QString PictureDescription(const QString &file);
-// An edit or a memo is named by its text, kept as the text changes, unless its unit names it.
+// An edit is named by its text, kept as the text changes, unless its unit names it; a memo is
+// read by its text alone.
 void NameByText(const TWinControl &control);
 
 // The name the unit gave the control, if it gave one.
@@ -35,6 +36,9 @@ QString ShownText(const TControl &control);
 const TControl *SentenceHead(const TControl &control);
 // The text a window is read with when it appears ("" when its unit gave none).
 QString WindowText(const TForm &form);
+// Whether the widget is a memo or a box its window is read with (ReadWith): such a text is one
+// whole, as an instruction or a part of the story, and is read whole where a line would be.
+bool ReadWithItsWindow(const QWidget &widget);
 // The label's caption changed: the windowed controls it names are named anew.
 void NamingLabelChanged(const TControl &label);
 // A box that takes the focus moves its caret first and tells the focus after; a screen reader

@@ -1,5 +1,6 @@
 #include "accessible/widgettext.h"
 
+#include "accessible/names.h"
 #include "accessible/screen.h"
 #include "accessible/textpieces.h"
 
@@ -134,7 +135,11 @@ private:
         // -2 is Qt's word for the cursor.
         if (offset == -2)
             offset = cursorPosition();
-        return TextPiece(Whole(), offset, boundary, side, start, end);
+        const QString whole = Whole();
+        if (boundary == QAccessible::LineBoundary && m_memo != nullptr &&
+            ReadWithItsWindow(*m_widget))
+            boundary = QAccessible::NoBoundary;
+        return TextPiece(whole, offset, boundary, side, start, end);
     }
 
     QWidget *m_widget;
