@@ -82,6 +82,7 @@ TForm1::TForm1()
     BitBtn2->OnClick = Handler(this, &TForm1::BitBtn2Click);
 
     ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Слоги снова на местах");
 }
 
 TLabel *TForm1::MakeSyllable(const String &name, int left, int top, const String &caption,

@@ -100,6 +100,7 @@ TForm2::TForm2()
         MakeLetter("Label35", 200, 210, 27, "А", &TForm2::Label35Click, &TForm2::Label35MouseMove);
 
     ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Буквы снова на местах");
 }
 
 TLabel *TForm2::MakeLetter(const String &name, int left, int top, int width, const String &caption,

@@ -108,6 +108,7 @@ TForm3::TForm3()
     BitBtn2->OnClick = Handler(this, &TForm3::BitBtn2Click);
 
     ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Слоги снова на ёлочке");
 }
 
 TLabel *TForm3::MakeSyllable(const String &name, int left, int top, int width,

@@ -76,6 +76,7 @@ TForm1::TForm1()
     Button2->OnClick = Handler(this, &TForm1::Button2Click);
 
     ReadWith(*this, {Label3, Memo1});
+    SayOnPress(*Button2, "Картинки разбросаны заново");
 }
 
 TImage *TForm1::MakePicture(const String &name, int left, int top, const char *picture)

@@ -68,6 +68,7 @@ TForm2::TForm2()
     AddRow(15, "factory.jpg", {544, 416}, 18, {624, 432}, "ЗАВО", {704, 429});
 
     ReadWith(*this, {Label3, Label4});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 void TForm2::AddRow(int row, const char *picture, TPoint imageAt, int label, TPoint labelAt,

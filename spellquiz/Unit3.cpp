@@ -84,6 +84,7 @@ TForm3::TForm3()
                    {"Edit5", "Label7"},
                    {"Edit6", "Label8"}});
     ReadWith(*this, {Label3, Label4, Label8});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 void TForm3::AddWord(int label, int labelLeft, const char *caption, int image, int imageLeft,

@@ -54,6 +54,7 @@ TForm6::TForm6()
     Button2->OnClick = Handler(this, &TForm6::Button2Click);
 
     ReadWith(*this, {Label3, Label4});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm6::MakeTopRow(const String &name, int top)

@@ -64,6 +64,7 @@ TForm7::TForm7()
            {{"Edit1", "Label1"}, {"Edit2", "Label2"}, {"Edit3", "Label4"}, {"Edit4", "Label5"}});
     // The words to add, left to right.
     ReadWith(*this, {Label3, Label6, Label9, Label8, Label7, Label10});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm7::MakeText(const String &name, int left, int top, int height, TColor color,

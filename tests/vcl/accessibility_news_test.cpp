@@ -264,6 +264,29 @@ private slots:
         delete form;
     }
 
+    // A reset says what it did, first, then what it showed again; pressed once more, when it
+    // changes nothing, it still says what it did.
+    void resetSaysWhatItDid()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *reset = Make<TButton>(form, "Reset");
+        reset->SetBounds(10, 200, 120, 30);
+        reset->SetCaption("Начать сначала");
+        reset->OnClick = [form](TObject *) { form->Ro->Show(); };
+        SayOnPress(*reset, "Слоги снова на местах");
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Ro->Hide();
+        reset->SetFocus();
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        kit.Press(kit::Key::Space);
+        QCOMPARE(heard.News(), (Texts{"Слоги снова на местах. РО", "Слоги снова на местах"}));
+        delete form;
+    }
+
     // A key handled while an action pauses is told with the action, once.
     void keyDuringAPauseToldWithTheAction()
     {

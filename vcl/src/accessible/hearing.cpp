@@ -34,6 +34,7 @@ public:
     void FocusMoved(const TControl &control) override { AccessibleFocusMoved(control); }
     void Gone(const TControl &control) override { AccessibleGone(control); }
     void News(TForm &form, const QString &news) override { TellNews(form, news); }
+    void Pressed(const TControl &button) override { PressedWhileNoting(button); }
     void CaretAfterFocus(QWidget &box) override { RetellCaretAfterFocus(box); }
     std::unique_ptr<AssistiveState> NoteChanges(TForm &form) override
     {

@@ -45,6 +45,13 @@ std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
     return sentences;
 }
 
+// What a button says once pressed (SayOnPress).
+std::unordered_map<const TControl *, QString> &SaidOnPress()
+{
+    static std::unordered_map<const TControl *, QString> said;
+    return said;
+}
+
 // A named edit or memo keeps its name in its widget, where Qt's own interface reads it.
 void Apply(const TControl &control)
 {
@@ -90,6 +97,11 @@ void NameItems(TRadioGroup &group, std::initializer_list<String> names)
     for (const String &name : names)
         if (QAbstractButton *item = buttons->button(index++))
             item->setAccessibleName(detail::ToQ(name));
+}
+
+void SayOnPress(TControl &button, const String &said)
+{
+    SaidOnPress()[&button] = detail::ToQ(said);
 }
 
 void ReadAsOne(std::initializer_list<TControl *> parts)
@@ -222,6 +234,12 @@ QString WindowText(const TForm &form)
     return parts.join(QLatin1Char(' '));
 }
 
+QString SaidWhenPressed(const TControl &button)
+{
+    const auto found = SaidOnPress().find(&button);
+    return found != SaidOnPress().end() ? found->second : QString();
+}
+
 bool ReadWithItsWindow(const QWidget &widget)
 {
     const auto *window = dynamic_cast<const FormWindow *>(widget.window());
@@ -259,6 +277,7 @@ void RetellCaretAfterFocus(QWidget &box)
 void ForgetNames(const TControl &control)
 {
     Names().erase(&control);
+    SaidOnPress().erase(&control);
     std::erase_if(Names(),
                   [&control](const auto &entry) { return entry.second.label == &control; });
     Sentences().erase(&control);

@@ -36,6 +36,8 @@ QString ShownText(const TControl &control);
 const TControl *SentenceHead(const TControl &control);
 // The text a window is read with when it appears ("" when its unit gave none).
 QString WindowText(const TForm &form);
+// What the button says once pressed ("" when its unit gave nothing).
+QString SaidWhenPressed(const TControl &button);
 // Whether the widget is a memo or a box its window is read with (ReadWith): such a text is one
 // whole, as an instruction or a part of the story, and is read whole where a line would be.
 bool ReadWithItsWindow(const QWidget &widget);

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace vcl::detail {
 
 namespace {
@@ -68,6 +70,9 @@ ChangesTold::~ChangesTold()
     if (focused == nullptr)
         return; // gone, or a box is up and read itself
     QStringList news;
+    if (const TControl *pressed = std::exchange(AccessibilityOf(*m_form).pressed, nullptr))
+        if (const QString said = SaidWhenPressed(*pressed); !said.isEmpty())
+            news << said;
     for (const Seen &seen : m_seen) {
         TControl &control = *seen.control;
         const QString now = ShownText(control);
@@ -92,6 +97,12 @@ ChangesTold::~ChangesTold()
     if (news.isEmpty())
         return;
     TellNews(*m_form, news.join(QStringLiteral(". ")));
+}
+
+void PressedWhileNoting(const TControl &button)
+{
+    if (auto *form = dynamic_cast<TForm *>(button.Owner()); form != nullptr && Listening())
+        AccessibilityOf(*form).pressed = &button;
 }
 
 // A form's news: a notification, named by what it tells, which a screen reader speaks as it

@@ -12,6 +12,7 @@ public:
     void NameChanged(const TControl &) override {}
     void ShownChanged(const TControl &) override {}
     void EnabledChanged(const TControl &) override {}
+    void Pressed(const TControl &) override {}
     void FocusMoved(const TControl &) override {}
     void Gone(const TControl &) override {}
     void News(TForm &, const QString &) override {}
