@@ -274,7 +274,9 @@ private slots:
         auto *reset = Make<TButton>(form, "Reset");
         reset->SetBounds(10, 200, 120, 30);
         reset->SetCaption("Начать сначала");
-        reset->OnClick = [form](TObject *) { form->Ro->Show(); };
+        reset->OnClick = [form](TObject *) {
+            form->Ro->Show();
+        };
         SayOnPress(*reset, "Слоги снова на местах");
         kit::Kit kit;
         kit.Show(*form);
