@@ -175,8 +175,6 @@ private slots:
         QTest::newRow("a line added is told alone")
             << std::string("Glade") << std::string("Space") << std::string("Space")
             << Texts{"И решил он погулять."};
-        QTest::newRow("an answer marked") << std::string("Answers") << std::string("Down")
-                                          << std::string("Down") << Texts{"б) два слога"};
         QTest::newRow("a hint beside the box")
             << std::string("Edit1") << std::string() << std::string("к") << Texts{"буква к"};
     }
@@ -287,6 +285,41 @@ private slots:
         kit.Press(kit::Key::Space);
         QCOMPARE(heard.News(), (Texts{"Слоги снова на местах. РО", "Слоги снова на местах"}));
         delete form;
+    }
+
+    // A group's item is heard as a radio button where the group's focus is: the marked one,
+    // or the first, as the group takes the focus; each marked by a key; marked again, it says
+    // so.
+    void radioItemHeardWithTheGroup()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const auto radios = [&heard] {
+            Texts names;
+            for (const kit::Told &told : heard.told)
+                if (told.event == QAccessible::Focus && told.role == QAccessible::RadioButton)
+                    names.push_back(told.name);
+            return names;
+        };
+        TabTo(kit, *form, "Answers");
+        QTRY_COMPARE(radios(), Texts{"а) один слог"});
+        heard.Clear();
+        kit.Press(kit::Key::Down); // marks the first, where the focus is already
+        kit.Press(kit::Key::Down);
+        QTRY_COMPARE(radios(), Texts{"б) два слога"});
+        QCOMPARE(heard.News(), Texts{"а) один слог выбрано"});
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QCOMPARE(heard.News(), Texts{"б) два слога выбрано"});
+        QCOMPARE(form->Answers->ItemIndex(), 1);
+        // Back to the group: its marked item.
+        kit.Press(kit::Key::Tab);
+        heard.Clear();
+        kit.Press(kit::Key::BackTab);
+        QTRY_COMPARE(radios(), Texts{"б) два слога"});
     }
 
     // A key handled while an action pauses is told with the action, once.

@@ -35,6 +35,7 @@ public:
     void Gone(const TControl &control) override { AccessibleGone(control); }
     void News(TForm &form, const QString &news) override { TellNews(form, news); }
     void Pressed(const TControl &button) override { PressedWhileNoting(button); }
+    void ItemFocused(QWidget &item) override { AccessibleItemFocused(item); }
     void CaretAfterFocus(QWidget &box) override { RetellCaretAfterFocus(box); }
     std::unique_ptr<AssistiveState> NoteChanges(TForm &form) override
     {

@@ -13,6 +13,7 @@ public:
     void ShownChanged(const TControl &) override {}
     void EnabledChanged(const TControl &) override {}
     void Pressed(const TControl &) override {}
+    void ItemFocused(QWidget &) override {}
     void FocusMoved(const TControl &) override {}
     void Gone(const TControl &) override {}
     void News(TForm &, const QString &) override {}

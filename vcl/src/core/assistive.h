@@ -37,6 +37,9 @@ public:
     virtual void News(TForm &form, const QString &news) = 0;
     // A button was pressed, within a note of the changes (what it says is told with them).
     virtual void Pressed(const TControl &button) = 0;
+    // The item of a group (a radio button) is where the group's focus is: it is told as the
+    // focus, after the group's own, with its role and state.
+    virtual void ItemFocused(QWidget &item) = 0;
     // A box took the focus: its caret is told once more after the focus.
     virtual void CaretAfterFocus(QWidget &box) = 0;
     // Notes what the form shows now; what changed is told when the note goes.
