@@ -160,8 +160,14 @@ void FormWindow::Hidden()
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_keys.Key(event))
-        QWidget::keyPressEvent(event);
+    if (m_keys.Key(event))
+        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        form.CloseOnEscape()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::focusInEvent(QFocusEvent *event)
