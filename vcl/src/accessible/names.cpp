@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
+#include "form/pointer.h"
 #include "graphics/picturedata.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,18 @@ void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
 namespace detail {
 
 QString AccessibleNameOf(const TControl &control)
+{
+    const QString name = NameWithoutPlace(control);
+    // A picture the keyboard carries is read with the place it lies on.
+    if (!name.isEmpty() && control.IsGraphic() && Draggable(control))
+        for (const TKeyPlace &place : control.Form()->KeyDropPlaces())
+            if (place.x >= control.Left() && place.x < control.Left() + control.Width() &&
+                place.y >= control.Top() && place.y < control.Top() + control.Height())
+                return name + QStringLiteral(", ") + ToQ(place.name);
+    return name;
+}
+
+QString NameWithoutPlace(const TControl &control)
 {
     if (const auto given = GivenName(control))
         return *given;

@@ -17,6 +17,8 @@ namespace vcl::detail {
 // What a client reads as the control's name: the name its unit gave, a label's caption, a
 // picture's description.
 QString AccessibleNameOf(const TControl &control);
+// The same, without the place a carried picture lies on.
+QString NameWithoutPlace(const TControl &control);
 // The description of an embedded picture by its file name, or of a picture the program draws by
 // "<form>.<control>", from the program's table ("" when it has none).
 QString PictureDescription(const QString &file);

@@ -40,6 +40,9 @@ public:
     // The item of a group (a radio button) is where the group's focus is: it is told as the
     // focus, after the group's own, with its role and state.
     virtual void ItemFocused(QWidget &item) = 0;
+    // What a screen reader reads the control by, without the place it lies on ("" while
+    // nothing hears).
+    virtual QString NameOf(const TControl &control) = 0;
     // A box took the focus: its caret is told once more after the focus.
     virtual void CaretAfterFocus(QWidget &box) = 0;
     // Notes what the form shows now; what changed is told when the note goes.

@@ -7,6 +7,7 @@
 #include <vcl/vcl.h>
 
 #include <QPoint>
+#include <QString>
 
 namespace vcl::detail {
 
@@ -31,6 +32,8 @@ public:
 
 private:
     void CarryTo(QPoint point);
+    const TGraphicControl *LyingAt(QPoint point) const;
+    void Tell(const QString &place, const TGraphicControl *lying) const;
 
     FormWindow &m_window;
     TGraphicControl *m_carried = nullptr;
