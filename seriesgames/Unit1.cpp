@@ -83,6 +83,9 @@ TForm1::TForm1()
 
     ReadWith(*this, {Label1, Label2});
     SayOnPress(*BitBtn1, "Слоги снова на местах");
+    // The two "ЗА" told apart by their column.
+    NameAs(*Label13, "ЗА, левая колонка");
+    NameAs(*Label22, "ЗА, правая колонка");
 }
 
 TLabel *TForm1::MakeSyllable(const String &name, int left, int top, const String &caption,

@@ -112,6 +112,8 @@ TLabel *TForm2::MakeLetter(const String &name, int left, int top, int width, con
     label->SetCaption(caption);
     label->OnClick = Handler(this, onClick);
     label->OnMouseMove = Handler(this, onMouseMove);
+    // A letter stands in more than one row: a screen reader says its row ("Label" and the row).
+    NameAs(*label, caption + ", ряд " + name.substr(5, 1));
     return label;
 }
 

@@ -45,6 +45,11 @@ public:
         };
         Word = Make<TLabel>(this, "Word");
         Word->SetBounds(230, 10, 100, 30);
+        // A letter put at the end of the word.
+        Letter = Syllable("Letter", 340, "А");
+        Letter->OnClick = [this](TObject *) {
+            Word->SetCaption(Word->Caption() + "А");
+        };
         Glade = Make<TImage>(this, "Glade");
         Glade->SetBounds(10, 60, 200, 100);
         Glade->SetKeyPlaces({{20, 20, "вверху слева"}, {180, 20, "вверху справа"}});
@@ -81,7 +86,7 @@ public:
         Hint->SetBounds(120, 290, 200, 24);
     }
 
-    TLabel *Ro, *Za, *Word, *Hint;
+    TLabel *Ro, *Za, *Word, *Letter, *Hint;
     TImage *Glade;
     TMemo *Story;
     TRadioGroup *Answers;
@@ -167,6 +172,9 @@ private slots:
         QTest::newRow("a word built beside")
             << std::string("Za") << std::string("BackTab Space Tab") << std::string("Space")
             << Texts{"РОЗА"};
+        QTest::newRow("a word built on is told whole")
+            << std::string("Za") << std::string("BackTab Space Tab Space Tab")
+            << std::string("Space") << Texts{"РОЗАА"};
         QTest::newRow("a place heard by its name")
             << std::string("Glade") << std::string() << std::string("Right Left")
             << Texts{"вверху справа", "вверху слева"};

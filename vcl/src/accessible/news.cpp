@@ -89,9 +89,12 @@ ChangesTold::~ChangesTold()
         if (!seen.visible)
             news << now.simplified();
         else if (now != seen.text)
-            // A line added to a text is told alone.
-            news << (!seen.text.isEmpty() && now.startsWith(seen.text) ? now.mid(seen.text.size())
-                                                                       : now)
+            // A line added to a memo is told alone; a label's word or sentence, built a piece
+            // at a time, whole.
+            news << (dynamic_cast<const TMemo *>(&control) != nullptr && !seen.text.isEmpty() &&
+                             now.startsWith(seen.text)
+                         ? now.mid(seen.text.size())
+                         : now)
                         .simplified();
     }
     if (news.isEmpty())
