@@ -330,6 +330,30 @@ private slots:
         QTRY_COMPARE(radios(), Texts{"б) два слога"});
     }
 
+    // A key whose control goes tells what it changed, then where the focus went, last, so
+    // that the speech a screen reader keeps says both in that order.
+    void changeToldBeforeWhereTheFocusWent()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *ta = Make<TLabel>(form, "Ta");
+        ta->SetBounds(100, 100, 60, 30);
+        ta->SetCaption("ТА");
+        ta->OnClick = [form, ta](TObject *) {
+            ta->Hide();
+            form->Heading->SetCaption("РОТА");
+        };
+        kit::Kit kit;
+        kit.Show(*form);
+        TabTo(kit, *form, "Ta");
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QCOMPARE(kit::Kit::FocusedName(*form), "Ro");
+        QCOMPARE(heard.News(), Texts{"РОТА. РО"});
+        delete form;
+    }
+
     // A key handled while an action pauses is told with the action, once.
     void keyDuringAPauseToldWithTheAction()
     {

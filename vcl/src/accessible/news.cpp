@@ -39,6 +39,15 @@ TControl *FocusedControl(TForm &form)
     return nullptr;
 }
 
+QString FocusedName(const TControl &control)
+{
+    if (control.IsGraphic())
+        return AccessibleNameOf(control);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(
+        ImplOf(static_cast<const TWinControl &>(control)).widget);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 ChangesTold::ChangesTold(TForm &form)
@@ -99,6 +108,12 @@ ChangesTold::~ChangesTold()
     }
     if (news.isEmpty())
         return;
+    // The focus moved on meanwhile (the control it was on went): its name is told again after
+    // what changed. Orca 43 cuts the speech of one object short at the next's, a focus's or a
+    // notification's alike, so the notification, told last, carries both in their order.
+    if (focused != m_focused && m_focused != nullptr)
+        if (const QString name = FocusedName(*focused); !name.isEmpty())
+            news << name;
     TellNews(*m_form, news.join(QStringLiteral(". ")));
 }
 
