@@ -80,6 +80,12 @@ TForm1::TForm1()
     BitBtn2->SetCaption("Готово !");
     BitBtn2->SetTabOrder(1);
     BitBtn2->OnClick = Handler(this, &TForm1::BitBtn2Click);
+
+    ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Слоги снова на местах");
+    // The two "ЗА" told apart by their column.
+    NameAs(*Label13, "ЗА, левая колонка");
+    NameAs(*Label22, "ЗА, правая колонка");
 }
 
 TLabel *TForm1::MakeSyllable(const String &name, int left, int top, const String &caption,

@@ -98,6 +98,9 @@ TForm2::TForm2()
         MakeLetter("Label34", 170, 210, 23, "К", &TForm2::Label34Click, &TForm2::Label34MouseMove);
     Label35 =
         MakeLetter("Label35", 200, 210, 27, "А", &TForm2::Label35Click, &TForm2::Label35MouseMove);
+
+    ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Буквы снова на местах");
 }
 
 TLabel *TForm2::MakeLetter(const String &name, int left, int top, int width, const String &caption,
@@ -109,6 +112,8 @@ TLabel *TForm2::MakeLetter(const String &name, int left, int top, int width, con
     label->SetCaption(caption);
     label->OnClick = Handler(this, onClick);
     label->OnMouseMove = Handler(this, onMouseMove);
+    // A letter stands in more than one row: a screen reader says its row ("Label" and the row).
+    NameAs(*label, caption + ", ряд " + name.substr(5, 1));
     return label;
 }
 

@@ -106,6 +106,9 @@ TForm3::TForm3()
     BitBtn2->SetCaption("Готово !");
     BitBtn2->SetTabOrder(1);
     BitBtn2->OnClick = Handler(this, &TForm3::BitBtn2Click);
+
+    ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Слоги снова на ёлочке");
 }
 
 TLabel *TForm3::MakeSyllable(const String &name, int left, int top, int width,

@@ -62,6 +62,9 @@ TForm8::TForm8()
 
     BitBtn2 = MakeButton("BitBtn2", 350, 121, "Готово !", 1);
     BitBtn2->OnClick = Handler(this, &TForm8::BitBtn2Click);
+
+    ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Слова снова на местах");
 }
 
 TLabel *TForm8::MakeWord(const String &name, int left, int width, const String &caption,

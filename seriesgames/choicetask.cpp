@@ -51,6 +51,7 @@ TChoiceForm::TChoiceForm(const ChoiceTask &task)
         NameAs(*groups[i], task.items.lines[i]);
         NameItems(*groups[i], {read[0], read[1], read[2]});
     }
+    ReadWith(*this, {Label1, Label2});
 }
 
 TMemo *TChoiceForm::MakeMemo(const String &name, const ChoiceMemo &lines, int tabOrder)

@@ -44,6 +44,8 @@ TTypedForm::TTypedForm(const TypedTask &task)
     Edit2 = MakeAnswer("Edit2", task.puzzles[1], 1);
     // A screen reader reads each box by its puzzle.
     NameBy(*this, {{"Edit1", "Label3"}, {"Edit2", "Label4"}});
+    ReadWith(*this, {Label1, Label2});
+    SayOnPress(*BitBtn1, "Ответы стёрты");
 }
 
 TLabel *TTypedForm::MakePuzzle(const String &name, const TypedPuzzle &puzzle)

@@ -26,13 +26,13 @@ TForm1::TForm1()
     Image8 = Make<TImage>(this, "Image8");
     Image8->SetBounds(0, 352, 701, 100);
     // The strip's cells, where the keyboard lets go a picture it carries: 1 to 7.
-    SetKeyDropPlaces({{50, 402, "1"},
-                      {150, 402, "2"},
-                      {250, 402, "3"},
-                      {350, 402, "4"},
-                      {450, 402, "5"},
-                      {550, 402, "6"},
-                      {650, 402, "7"}});
+    SetKeyDropPlaces({{50, 402, "клетка 1"},
+                      {150, 402, "клетка 2"},
+                      {250, 402, "клетка 3"},
+                      {350, 402, "клетка 4"},
+                      {450, 402, "клетка 5"},
+                      {550, 402, "клетка 6"},
+                      {650, 402, "клетка 7"}});
 
     Image4 = MakePicture("Image4", 528, 128, "brush.jpg");
     Image1 = MakePicture("Image1", 0, 112, "drum.jpg");
@@ -74,6 +74,9 @@ TForm1::TForm1()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(2);
     Button2->OnClick = Handler(this, &TForm1::Button2Click);
+
+    ReadWith(*this, {Label3, Memo1});
+    SayOnPress(*Button2, "Картинки разбросаны заново");
 }
 
 TImage *TForm1::MakePicture(const String &name, int left, int top, const char *picture)

@@ -66,6 +66,9 @@ TForm2::TForm2()
     AddRow(13, "boat.jpg", {544, 232}, 16, {624, 248}, "ЛО  КА", {664, 245});
     AddRow(14, "pigeon.jpg", {544, 320}, 17, {624, 336}, "ГОЛУ  Ь", {704, 333});
     AddRow(15, "factory.jpg", {544, 416}, 18, {624, 432}, "ЗАВО", {704, 429});
+
+    ReadWith(*this, {Label3, Label4});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 void TForm2::AddRow(int row, const char *picture, TPoint imageAt, int label, TPoint labelAt,

@@ -83,6 +83,8 @@ TForm3::TForm3()
                    {"Edit4", "Label6"},
                    {"Edit5", "Label7"},
                    {"Edit6", "Label8"}});
+    ReadWith(*this, {Label3, Label4, Label8});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 void TForm3::AddWord(int label, int labelLeft, const char *caption, int image, int imageLeft,

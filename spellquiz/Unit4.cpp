@@ -99,6 +99,8 @@ TForm4::TForm4()
                    {"Edit3", "Label6"},
                    {"Edit4", "Label7"},
                    {"Edit5", "Label8"}});
+    ReadWith(*this, {Label3, Memo1});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm4::MakeWords(const String &name, int left, int top, const char *caption)

@@ -71,6 +71,9 @@ TForm5::TForm5()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(5);
     Button2->OnClick = Handler(this, &TForm5::Button2Click);
+
+    ReadWith(*this, {Label3, Label4});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm5::MakeWord(const String &name, int left, int width, const String &caption)

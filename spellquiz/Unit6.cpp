@@ -52,6 +52,9 @@ TForm6::TForm6()
     Button2->SetCaption("Заново");
     Button2->SetTabOrder(4);
     Button2->OnClick = Handler(this, &TForm6::Button2Click);
+
+    ReadWith(*this, {Label3, Label4});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm6::MakeTopRow(const String &name, int top)

@@ -62,6 +62,9 @@ TForm7::TForm7()
     // A screen reader reads each box by the line of the verse it ends.
     NameBy(*this,
            {{"Edit1", "Label1"}, {"Edit2", "Label2"}, {"Edit3", "Label4"}, {"Edit4", "Label5"}});
+    // The words to add, left to right.
+    ReadWith(*this, {Label3, Label6, Label9, Label8, Label7, Label10});
+    SayOnPress(*Button2, "Ответы стёрты");
 }
 
 TLabel *TForm7::MakeText(const String &name, int left, int top, int height, TColor color,

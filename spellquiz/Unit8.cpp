@@ -12,6 +12,8 @@ TForm8::TForm8()
     SetClientSize(530, 332);
     SetPosition(272, 171);
     OnActivate = Handler(this, &TForm8::FormActivate);
+    // Nothing to press here: Escape leaves, as the close box does.
+    SetCloseOnEscape(true);
 
     Image16 = Make<TImage>(this, "Image16");
     Image16->SetAlign(alClient);

@@ -132,8 +132,8 @@ TfoGame1::TfoGame1()
                            "он спит всю зиму как все ", "медведи."});
     Memo5->SetVisible(false);
 
-    // A screen reader reads the window with the story shown so far.
-    ReadWith(*this, {Memo1, Memo2, Memo3, Memo4, Memo5});
+    // A screen reader reads the window with its task and the story shown so far.
+    ReadWith(*this, {Label1, Memo1, Memo2, Memo3, Memo4, Memo5});
 }
 
 void TfoGame1::FormCreate(TObject *)

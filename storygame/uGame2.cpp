@@ -11,6 +11,8 @@ TfoGame2::TfoGame2()
     SetPosition(197, 166);
     SetColor(clBtnFace);
     Font().Set("MS Sans Serif", 11);
+    // Nothing to press here: Escape leaves, as the close box does.
+    SetCloseOnEscape(true);
 
     RxGIFAnimator1 = Make<TRxGIFAnimator>(this, "RxGIFAnimator1");
     RxGIFAnimator1->SetBounds(0, 1, 805, 571);

@@ -91,9 +91,17 @@ def gone(app, name):
     poll("end of window '%s'" % name, test)
 
 
+def read_as(node):
+    """What a screen reader reads a control by: its name, or a text read whole, its text."""
+    if node.name or node.getRoleName() != "text":
+        return node.name
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def controls(win):
-    """(role, name) of the window's controls, in their order."""
-    return [(child.getRoleName(), child.name) for child in children(win)]
+    """(role, what it is read by) of the window's controls, in their order."""
+    return [(child.getRoleName(), read_as(child)) for child in children(win)]
 
 
 def expect_controls(win, want):
@@ -113,11 +121,11 @@ def expect_controls(win, want):
 
 
 def named(win, role, name):
-    """The first control of this role and name in the window."""
+    """The first control of this role and name (or text read whole) in the window."""
 
     def find():
         for child in children(win):
-            if child.getRoleName() == role and child.name == name:
+            if child.getRoleName() == role and read_as(child) == name:
                 return child
         return None
 

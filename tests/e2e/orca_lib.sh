@@ -26,9 +26,12 @@ orca_ready() {
   [[ "$log" == *"SPEECH OUTPUT: '"* && "$log" == *"ORCA: Startup complete"* ]]
 }
 
-# Everything Orca has said, one utterance a line, without its voice settings.
+# Everything Orca has said, one utterance a line, without its voice settings. An utterance of
+# several lines goes on in the log on lines indented by 18 blanks (Orca's own notes, by more):
+# they are joined to it.
 spoken() {
-  sed -nE "s/^.*SPEECH OUTPUT: '(.*)'( voice=[^{]*)? ?(\{.*\}|None)?$/\1/p" "$ORCA_LOG"
+  perl -0pe 's/\n {18}(?! {8})/ /g' "$ORCA_LOG" |
+    sed -nE "s/^.*SPEECH OUTPUT: '(.*)'( voice=[^{]*)? ?(\{.*\}|None)?$/\1/p"
 }
 
 # What Orca has said since the mark.

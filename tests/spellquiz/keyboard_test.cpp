@@ -1,3 +1,4 @@
+#include "heard.h"
 #include "kit.h"
 #include "program.h"
 
@@ -11,6 +12,8 @@
 using namespace vcl;
 
 namespace {
+
+using Texts = std::vector<std::string>;
 
 const std::string kRight = "Все правильно, молодец";
 
@@ -127,6 +130,28 @@ private slots:
         // Another digit now picks nothing up; Escape in a carry puts the picture back.
         p.kit.Keys("Space Right Right Escape");
         QCOMPARE(Bounds(task, "Image5"), byMouse);
+    }
+
+    // Task 1 by ear: the picture taken, each cell with what lies in it, the drop and the
+    // putting back told; a picture in the strip is read with its cell.
+    void task1HeardWhileCarrying()
+    {
+        kit::Heard heard;
+        Program p;
+        auto &task = p.Shown<TForm1>();
+        p.kit.Keys("Tab Tab Tab Tab");
+        QCOMPARE(kit::Kit::FocusedName(task), std::string("Image1"));
+        heard.Clear();
+        p.kit.Keys("Space 3 Space");
+        QCOMPARE(heard.News(), (Texts{"взято: барабан", "клетка 3, пусто", "клетка 3: барабан"}));
+        p.kit.Keys("Tab");
+        heard.Clear();
+        p.kit.Keys("Space 3 Right Escape");
+        QCOMPARE(heard.News(), (Texts{"взято: жук", "клетка 3: барабан", "клетка 4, пусто",
+                                      "на старом месте: жук"}));
+        QCOMPARE(heard.Focused(), Texts{});
+        p.kit.Keys("BackTab");
+        QCOMPARE(heard.Focused(), Texts{"барабан, клетка 3"});
     }
 
     void task1ByKeys()

@@ -73,6 +73,28 @@ private slots:
         QVERIFY(!app.Terminated());
     }
 
+    // The grade screen has nothing to press: Escape leaves it, and the start window is back.
+    void escapeLeavesTheGradeScreen()
+    {
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &main = *app.MainForm();
+        kit.Show(main);
+        bool left = false;
+        kit.WhenShown({{}, {}, {}, {}, {}, {}, {}, [&](TForm &form) {
+                           kit.Press(kit::Key::Escape);
+                           left = !form.Visible();
+                       }});
+        kit.whenNoActionLeft = [&kit](TForm &form) {
+            kit.CloseBox(form);
+        };
+        kit.Click(main, "SpeedButton1");
+        QVERIFY(left);
+        QCOMPARE(kit.shownCaptions, kRow);
+        QVERIFY(main.Visible());
+    }
+
     void startWindowIgnoresClicksDuringTheRow()
     {
         TApplication app;

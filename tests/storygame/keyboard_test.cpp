@@ -41,6 +41,26 @@ private slots:
         QCOMPARE(kit.shownCaptions, std::vector<std::string>{"Бурундей"});
     }
 
+    // The capture window has nothing to press: Escape leaves it, also from its memo, and the
+    // start window is back with its focus.
+    void escapeLeavesTheCaptureWindow()
+    {
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        kit.Show(*app.MainForm());
+        bool left = false;
+        kit.WhenShown({[&](TForm &form) {
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("Memo1"));
+            kit.Press(kit::Key::Escape);
+            left = !form.Visible();
+        }});
+        kit.Keys("Tab Enter");
+        QVERIFY(left);
+        QCOMPARE(kit.shownCaptions, std::vector<std::string>{"Игра 2"});
+        QCOMPARE(kit::Kit::FocusedName(*app.MainForm()), std::string("SpeedButton2"));
+    }
+
     // From the story box Tab goes to the glade and back, typing nothing; on the glade the
     // place the story names is chosen and clicked, and a miss plays the sound.
     void storyByKeys_data()

@@ -1,7 +1,10 @@
 #include "accessible/formstate.h"
+#include "core/access.h"
+#include "core/winimpl.h"
 #include "heard.h"
 #include "vcltest.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -42,6 +45,11 @@ public:
         };
         Word = Make<TLabel>(this, "Word");
         Word->SetBounds(230, 10, 100, 30);
+        // A letter put at the end of the word.
+        Letter = Syllable("Letter", 340, "А");
+        Letter->OnClick = [this](TObject *) {
+            Word->SetCaption(Word->Caption() + "А");
+        };
         Glade = Make<TImage>(this, "Glade");
         Glade->SetBounds(10, 60, 200, 100);
         Glade->SetKeyPlaces({{20, 20, "вверху слева"}, {180, 20, "вверху справа"}});
@@ -78,7 +86,7 @@ public:
         Hint->SetBounds(120, 290, 200, 24);
     }
 
-    TLabel *Ro, *Za, *Word, *Hint;
+    TLabel *Ro, *Za, *Word, *Letter, *Hint;
     TImage *Glade;
     TMemo *Story;
     TRadioGroup *Answers;
@@ -96,6 +104,44 @@ private:
         return label;
     }
 };
+
+// A task window: its heading, its instruction in a memo of two lines, then what the child
+// works with; the memo takes the focus first when `memoFirst`, else the syllable.
+class TTask : public TForm
+{
+public:
+    explicit TTask(bool memoFirst)
+    {
+        SetCaption("1");
+        SetClientSize(400, 300);
+        Heading = Make<TLabel>(this, "Heading");
+        Heading->SetBounds(0, 0, 400, 24);
+        Heading->SetCaption("Задание 1 ");
+        Instruction = Make<TMemo>(this, "Instruction");
+        Instruction->SetBounds(0, 24, 400, 60);
+        Instruction->Lines().Add("Расположи картинки ( по наличию ");
+        Instruction->Lines().Add("звука)");
+        Instruction->SetTabStop(memoFirst);
+        Ro = Make<TLabel>(this, "Ro");
+        Ro->SetBounds(10, 100, 60, 30);
+        Ro->SetCaption("РО");
+        Ro->OnMouseDown = [](TObject *, TMouseButton, TShiftState, int, int) {
+        };
+        ReadWith(*this, {Heading, Instruction});
+    }
+    TLabel *Heading, *Ro;
+    TMemo *Instruction;
+};
+
+QAccessibleInterface *Frame(TForm &form)
+{
+    return QAccessible::queryAccessibleInterface(&WindowOf(form));
+}
+
+QAccessibleInterface *Widget(TWinControl &control)
+{
+    return QAccessible::queryAccessibleInterface(detail::ImplOf(control).widget);
+}
 
 // Tab to the control, as a child would.
 void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
@@ -126,6 +172,9 @@ private slots:
         QTest::newRow("a word built beside")
             << std::string("Za") << std::string("BackTab Space Tab") << std::string("Space")
             << Texts{"РОЗА"};
+        QTest::newRow("a word built on is told whole")
+            << std::string("Za") << std::string("BackTab Space Tab Space Tab")
+            << std::string("Space") << Texts{"РОЗАА"};
         QTest::newRow("a place heard by its name")
             << std::string("Glade") << std::string() << std::string("Right Left")
             << Texts{"вверху справа", "вверху слева"};
@@ -134,8 +183,6 @@ private slots:
         QTest::newRow("a line added is told alone")
             << std::string("Glade") << std::string("Space") << std::string("Space")
             << Texts{"И решил он погулять."};
-        QTest::newRow("an answer marked") << std::string("Answers") << std::string("Down")
-                                          << std::string("Down") << Texts{"б) два слога"};
         QTest::newRow("a hint beside the box")
             << std::string("Edit1") << std::string() << std::string("к") << Texts{"буква к"};
     }
@@ -169,6 +216,142 @@ private slots:
         TabTo(kit, *form, "Za");
         QVERIFY(!heard.Focused().empty());
         QCOMPARE(heard.Focused().back(), std::string("ЗА"));
+    }
+
+    // A window is read with its heading and instruction once, whole, then the focus: a memo
+    // that holds the focus is read as the focus, all of it, and not with the window.
+    void windowHeardWithItsTaskOnce_data()
+    {
+        QTest::addColumn<bool>("memoFirst");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("memo focused") << true << QStringLiteral("Задание 1");
+        QTest::newRow("syllable focused")
+            << false << QStringLiteral("Задание 1 Расположи картинки ( по наличию звука)");
+    }
+    void windowHeardWithItsTaskOnce()
+    {
+        QFETCH(bool, memoFirst);
+        QFETCH(QString, window);
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(memoFirst);
+        kit::Kit kit;
+        kit.Show(*form);
+        QTRY_COMPARE(Frame(*form)->text(QAccessible::Description), window);
+        const QString memo = QStringLiteral("Расположи картинки ( по наличию \nзвука)");
+        QAccessibleInterface *instruction = Widget(*form->Instruction);
+        // Read by its text, not named by it as well.
+        QTRY_COMPARE(instruction->text(QAccessible::Name), QString());
+        QAccessibleTextInterface *text = instruction->textInterface();
+        int start = 0;
+        int end = 0;
+        for (int offset : {0, 5, int(memo.size())})
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), memo);
+        QCOMPARE(kit::Kit::FocusedName(*form), memoFirst ? "Instruction" : "Ro");
+        delete form;
+    }
+
+    // A painted control that kept the focus while its window was away is heard again when the
+    // window comes back, after the window.
+    void focusHeardWhenTheWindowComesBack()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *other = new TTask(false);
+        kit::Kit kit;
+        kit.Show(*form);
+        QCOMPARE(kit::Kit::FocusedName(*form), "Ro");
+        kit.Show(*other);
+        heard.Clear();
+        kit.Activate(*form);
+        QTRY_COMPARE(heard.Focused(), Texts{"РО"});
+        delete other;
+        delete form;
+    }
+
+    // A reset says what it did, first, then what it showed again; pressed once more, when it
+    // changes nothing, it still says what it did.
+    void resetSaysWhatItDid()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *reset = Make<TButton>(form, "Reset");
+        reset->SetBounds(10, 200, 120, 30);
+        reset->SetCaption("Начать сначала");
+        reset->OnClick = [form](TObject *) {
+            form->Ro->Show();
+        };
+        SayOnPress(*reset, "Слоги снова на местах");
+        kit::Kit kit;
+        kit.Show(*form);
+        form->Ro->Hide();
+        reset->SetFocus();
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        kit.Press(kit::Key::Space);
+        QCOMPARE(heard.News(), (Texts{"Слоги снова на местах. РО", "Слоги снова на местах"}));
+        delete form;
+    }
+
+    // A group's item is heard as a radio button where the group's focus is: the marked one,
+    // or the first, as the group takes the focus; each marked by a key; marked again, it says
+    // so.
+    void radioItemHeardWithTheGroup()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = app.CreateForm<TTold>();
+        kit::Kit kit;
+        kit.Show(*form);
+        const auto radios = [&heard] {
+            Texts names;
+            for (const kit::Told &told : heard.told)
+                if (told.event == QAccessible::Focus && told.role == QAccessible::RadioButton)
+                    names.push_back(told.name);
+            return names;
+        };
+        TabTo(kit, *form, "Answers");
+        QTRY_COMPARE(radios(), Texts{"а) один слог"});
+        heard.Clear();
+        kit.Press(kit::Key::Down); // marks the first, where the focus is already
+        kit.Press(kit::Key::Down);
+        QTRY_COMPARE(radios(), Texts{"б) два слога"});
+        QCOMPARE(heard.News(), Texts{"а) один слог выбрано"});
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QCOMPARE(heard.News(), Texts{"б) два слога выбрано"});
+        QCOMPARE(form->Answers->ItemIndex(), 1);
+        // Back to the group: its marked item.
+        kit.Press(kit::Key::Tab);
+        heard.Clear();
+        kit.Press(kit::Key::BackTab);
+        QTRY_COMPARE(radios(), Texts{"б) два слога"});
+    }
+
+    // A key whose control goes tells what it changed, then where the focus went, last, so
+    // that the speech a screen reader keeps says both in that order.
+    void changeToldBeforeWhereTheFocusWent()
+    {
+        kit::Heard heard;
+        TApplication app;
+        auto *form = new TTask(false);
+        auto *ta = Make<TLabel>(form, "Ta");
+        ta->SetBounds(100, 100, 60, 30);
+        ta->SetCaption("ТА");
+        ta->OnClick = [form, ta](TObject *) {
+            ta->Hide();
+            form->Heading->SetCaption("РОТА");
+        };
+        kit::Kit kit;
+        kit.Show(*form);
+        TabTo(kit, *form, "Ta");
+        heard.Clear();
+        kit.Press(kit::Key::Space);
+        QCOMPARE(kit::Kit::FocusedName(*form), "Ro");
+        QCOMPARE(heard.News(), Texts{"РОТА. РО"});
+        delete form;
     }
 
     // A key handled while an action pauses is told with the action, once.

@@ -636,6 +636,48 @@ private slots:
         QCOMPARE(edit->characterCount(), 9);
     }
 
+    // A screen reader reads a text by its runs of attributes, joined, and a typed answer by
+    // its selection: both to the last letter, on a painted label, an edit and a memo.
+    void textReadWholeToItsEnd()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        kit::Kit kit;
+        kit.Show(*form);
+        for (const char *text : {"дерево", "к", "Рама!", "ёж и\u0306"}) {
+            form->Label1->SetCaption(text);
+            form->Edit1->SetText(text);
+            form->Memo1->Lines().Clear();
+            form->Memo1->Lines().Add(text);
+            for (const char *name : {"Label1", "Edit1", "Memo1"}) {
+                QAccessibleTextInterface *iface = Child(*form, name)->textInterface();
+                const int length = iface->characterCount();
+                // As Orca walks the runs: each from where the last ended, at least a character on.
+                int first = -1;
+                int last = 0;
+                for (int offset = 0; offset < length;) {
+                    int start = 0;
+                    int end = 0;
+                    iface->attributes(offset, &start, &end);
+                    if (first < 0)
+                        first = std::max(start, offset);
+                    last = end;
+                    offset = std::max(end, offset + 1);
+                }
+                QCOMPARE(iface->text(first, last).trimmed(), QString::fromStdString(text));
+            }
+            // The answer typed, then the box left and come back to by Tab: all of it selected.
+            form->Edit1->SetFocus();
+            kit.Press(kit::Key::Tab);
+            kit.Press(kit::Key::BackTab);
+            QAccessibleTextInterface *edit = Child(*form, "Edit1")->textInterface();
+            int start = 0;
+            int end = 0;
+            edit->selection(0, &start, &end);
+            QCOMPARE(edit->text(start, end), QString::fromStdString(text));
+        }
+    }
+
     // A character's box in the screen's pixels, and the point in it finds that character.
     void characterBoxes()
     {

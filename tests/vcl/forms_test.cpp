@@ -305,6 +305,41 @@ private slots:
         QVERIFY(!main->Visible());
     }
 
+    // A window with nothing to press is left with Escape as with its close box, also from the
+    // memo it writes into; any other window keeps Escape for itself.
+    void escapeLeavesAWindowWithNothingToPress_data()
+    {
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("closes on Escape") << true;
+        QTest::newRow("any other window") << false;
+    }
+    void escapeLeavesAWindowWithNothingToPress()
+    {
+        QFETCH(bool, closes);
+        TApplication app;
+        app.CreateForm<TProbe>();
+        auto *capture = app.CreateForm<TForm>();
+        capture->SetCaption("Игра 2");
+        capture->SetClientSize(200, 200);
+        capture->SetCloseOnEscape(closes);
+        auto *memo = Make<TMemo>(capture, "Memo1");
+        memo->SetBounds(100, 0, 100, 200);
+        memo->Lines().Add("Memo1");
+        kit::Kit kit;
+        bool leftByEscape = false;
+        kit.WhenShown({[&](TForm &form) {
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("Memo1"));
+            kit.Press(kit::Key::Escape);
+            leftByEscape = !form.Visible();
+            if (!leftByEscape)
+                kit.CloseBox(form);
+        }});
+        capture->ShowModal();
+        QCOMPARE(leftByEscape, closes);
+        QVERIFY(!capture->Visible());
+        QCOMPARE(memo->Lines().Count(), 1);
+    }
+
     void showModalReturnsOnCloseAndOnTheCloseBox_data()
     {
         QTest::addColumn<bool>("closeBox");

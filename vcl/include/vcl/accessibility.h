@@ -29,6 +29,9 @@ void NameItems(TRadioGroup &group, std::initializer_list<String> names);
 // part, whose text runs through all of them. A client moves its caret letter by letter through
 // the sentence, and a press clicks the part at the caret, so no part stands out.
 void ReadAsOne(std::initializer_list<TControl *> parts);
+// Once a press of the button is done, a screen reader says this, then what the press changed:
+// a button whose work shows away from it (a reset) says what it did.
+void SayOnPress(TControl &button, const String &said);
 // When the window appears, the texts of these controls (those shown) are read after its caption,
 // in this order.
 void ReadWith(TForm &form, std::initializer_list<const TControl *> texts);

@@ -84,6 +84,11 @@ public:
     bool TabInReadingOrder() const { return m_tabInReadingOrder; }
     void SetTabInReadingOrder(bool reading) { m_tabInReadingOrder = reading; }
 
+    // Escape, where nothing in the window takes it, closes the window as its close box does:
+    // for a window with nothing to press.
+    bool CloseOnEscape() const { return m_closeOnEscape; }
+    void SetCloseOnEscape(bool close) { m_closeOnEscape = close; }
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
     TMouseMoveEvent OnMouseMove;
@@ -129,6 +134,7 @@ private:
     TWinControl *m_activeControl = nullptr;
     std::vector<TKeyPlace> m_keyDropPlaces;
     bool m_tabInReadingOrder = false;
+    bool m_closeOnEscape = false;
 };
 
 // The program: its windows, its title and its message loop.

@@ -6,6 +6,8 @@
 
 #include <vcl/vcl.h>
 
+class QWidget;
+
 namespace vcl::detail {
 
 // Makes the form windows and their painted controls known to Qt's accessibility.
@@ -19,6 +21,8 @@ void AccessibleShownChanged(const TControl &control);
 // A painted control took the keyboard's focus.
 void AccessibleFocusMoved(const TControl &control);
 void AccessibleEnabledChanged(const TControl &control);
+// The item of the focused group is where its focus is.
+void AccessibleItemFocused(QWidget &item);
 // The control is going away: so is its interface.
 void AccessibleGone(const TControl &control);
 

@@ -7,6 +7,9 @@
 #include "accessible/tell.h"
 
 #include <QAccessible>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace vcl::detail {
 
@@ -42,6 +45,20 @@ void AccessibleFocusMoved(const TControl &control)
         return;
     QAccessibleEvent event(InterfaceOf(const_cast<TControl *>(&control)), QAccessible::Focus);
     Tell(event);
+}
+
+void AccessibleItemFocused(QWidget &item)
+{
+    if (!Listening())
+        return;
+    // After the group's own focus, which Qt tells once its focus-in is handled.
+    QTimer::singleShot(0, &item, [widget = QPointer<QWidget>(&item)] {
+        if (widget == nullptr || widget->parentWidget() == nullptr ||
+            !widget->parentWidget()->hasFocus())
+            return;
+        QAccessibleEvent event(widget.data(), QAccessible::Focus);
+        Tell(event);
+    });
 }
 
 void AccessibleShownChanged(const TControl &control)

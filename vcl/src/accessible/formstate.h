@@ -26,6 +26,8 @@ struct FormAccessibility final : AssistiveState
     QAccessible::Id newsId = 0;
     // The changes of the form being noted (ChangesTold), one within another.
     int noting = 0;
+    // The button pressed while noting, whose words are told first.
+    const TControl *pressed = nullptr;
     // The controls of the form that the window is read with when it appears (ReadWith).
     std::vector<const TControl *> texts;
 };

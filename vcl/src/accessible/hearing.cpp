@@ -4,6 +4,7 @@
 #include "accessible/accessible.h"
 #include "accessible/names.h"
 #include "accessible/news.h"
+#include "accessible/tell.h"
 #include "core/assistive.h"
 
 #include <QString>
@@ -34,6 +35,12 @@ public:
     void FocusMoved(const TControl &control) override { AccessibleFocusMoved(control); }
     void Gone(const TControl &control) override { AccessibleGone(control); }
     void News(TForm &form, const QString &news) override { TellNews(form, news); }
+    void Pressed(const TControl &button) override { PressedWhileNoting(button); }
+    void ItemFocused(QWidget &item) override { AccessibleItemFocused(item); }
+    QString NameOf(const TControl &control) override
+    {
+        return Listening() ? NameWithoutPlace(control) : QString();
+    }
     void CaretAfterFocus(QWidget &box) override { RetellCaretAfterFocus(box); }
     std::unique_ptr<AssistiveState> NoteChanges(TForm &form) override
     {

@@ -5,6 +5,8 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
+#include "form/formwindow.h"
+#include "form/pointer.h"
 #include "graphics/picturedata.h"
 
 #include <QAbstractButton>
@@ -42,6 +44,13 @@ std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
 {
     static std::unordered_map<const TControl *, std::vector<const TControl *>> sentences;
     return sentences;
+}
+
+// What a button says once pressed (SayOnPress).
+std::unordered_map<const TControl *, QString> &SaidOnPress()
+{
+    static std::unordered_map<const TControl *, QString> said;
+    return said;
 }
 
 // A named edit or memo keeps its name in its widget, where Qt's own interface reads it.
@@ -91,6 +100,11 @@ void NameItems(TRadioGroup &group, std::initializer_list<String> names)
             item->setAccessibleName(detail::ToQ(name));
 }
 
+void SayOnPress(TControl &button, const String &said)
+{
+    SaidOnPress()[&button] = detail::ToQ(said);
+}
+
 void ReadAsOne(std::initializer_list<TControl *> parts)
 {
     if (parts.size() > 1)
@@ -109,6 +123,18 @@ void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
 namespace detail {
 
 QString AccessibleNameOf(const TControl &control)
+{
+    const QString name = NameWithoutPlace(control);
+    // A picture the keyboard carries is read with the place it lies on.
+    if (!name.isEmpty() && control.IsGraphic() && Draggable(control))
+        for (const TKeyPlace &place : control.Form()->KeyDropPlaces())
+            if (place.x >= control.Left() && place.x < control.Left() + control.Width() &&
+                place.y >= control.Top() && place.y < control.Top() + control.Height())
+                return name + QStringLiteral(", ") + ToQ(place.name);
+    return name;
+}
+
+QString NameWithoutPlace(const TControl &control)
 {
     if (const auto given = GivenName(control))
         return *given;
@@ -149,14 +175,11 @@ void NameByText(const TWinControl &control)
         if (!GivenName(control))
             named->setAccessibleName(text);
     };
+    // A memo is read by its text, line by line: named by it as well, it would be heard twice.
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setAccessibleName(edit->text());
         QObject::connect(edit, &QLineEdit::textChanged, edit,
                          [edit, follow](const QString &text) { follow(edit, text); });
-    } else if (auto *memo = qobject_cast<QTextEdit *>(widget)) {
-        memo->setAccessibleName(memo->toPlainText());
-        QObject::connect(memo, &QTextEdit::textChanged, memo,
-                         [memo, follow] { follow(memo, memo->toPlainText()); });
     }
 }
 
@@ -212,12 +235,34 @@ QString WindowText(const TForm &form)
 {
     QStringList parts;
     for (const TControl *control : AccessibilityOf(form).texts) {
+        // The focused one is read as the focus, right after the window, and those after it
+        // as Tab reaches them.
+        if (!control->IsGraphic() && static_cast<const TWinControl *>(control)->Focused())
+            break;
         if (!control->Visible())
             continue;
         if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
             parts.push_back(text);
     }
     return parts.join(QLatin1Char(' '));
+}
+
+QString SaidWhenPressed(const TControl &button)
+{
+    const auto found = SaidOnPress().find(&button);
+    return found != SaidOnPress().end() ? found->second : QString();
+}
+
+bool ReadWithItsWindow(const QWidget &widget)
+{
+    const auto *window = dynamic_cast<const FormWindow *>(widget.window());
+    if (window == nullptr)
+        return false;
+    const std::vector<const TControl *> &texts = AccessibilityOf(window->form).texts;
+    return std::any_of(texts.begin(), texts.end(), [&widget](const TControl *control) {
+        return !control->IsGraphic() &&
+               ImplOf(*static_cast<const TWinControl *>(control)).widget == &widget;
+    });
 }
 
 void NamingLabelChanged(const TControl &label)
@@ -245,6 +290,7 @@ void RetellCaretAfterFocus(QWidget &box)
 void ForgetNames(const TControl &control)
 {
     Names().erase(&control);
+    SaidOnPress().erase(&control);
     std::erase_if(Names(),
                   [&control](const auto &entry) { return entry.second.label == &control; });
     Sentences().erase(&control);

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace vcl::detail {
 
 namespace {
@@ -35,6 +37,15 @@ TControl *FocusedControl(TForm &form)
     if (active != nullptr && ImplOf(*active).widget && ImplOf(*active).widget->hasFocus())
         return active;
     return nullptr;
+}
+
+QString FocusedName(const TControl &control)
+{
+    if (control.IsGraphic())
+        return AccessibleNameOf(control);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(
+        ImplOf(static_cast<const TWinControl &>(control)).widget);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -68,6 +79,9 @@ ChangesTold::~ChangesTold()
     if (focused == nullptr)
         return; // gone, or a box is up and read itself
     QStringList news;
+    if (const TControl *pressed = std::exchange(AccessibilityOf(*m_form).pressed, nullptr))
+        if (const QString said = SaidWhenPressed(*pressed); !said.isEmpty())
+            news << said;
     for (const Seen &seen : m_seen) {
         TControl &control = *seen.control;
         const QString now = ShownText(control);
@@ -84,14 +98,29 @@ ChangesTold::~ChangesTold()
         if (!seen.visible)
             news << now.simplified();
         else if (now != seen.text)
-            // A line added to a text is told alone.
-            news << (!seen.text.isEmpty() && now.startsWith(seen.text) ? now.mid(seen.text.size())
-                                                                       : now)
+            // A line added to a memo is told alone; a label's word or sentence, built a piece
+            // at a time, whole.
+            news << (dynamic_cast<const TMemo *>(&control) != nullptr && !seen.text.isEmpty() &&
+                             now.startsWith(seen.text)
+                         ? now.mid(seen.text.size())
+                         : now)
                         .simplified();
     }
     if (news.isEmpty())
         return;
+    // The focus moved on meanwhile (the control it was on went): its name is told again after
+    // what changed. Orca 43 cuts the speech of one object short at the next's, a focus's or a
+    // notification's alike, so the notification, told last, carries both in their order.
+    if (focused != m_focused && m_focused != nullptr)
+        if (const QString name = FocusedName(*focused); !name.isEmpty())
+            news << name;
     TellNews(*m_form, news.join(QStringLiteral(". ")));
+}
+
+void PressedWhileNoting(const TControl &button)
+{
+    if (auto *form = dynamic_cast<TForm *>(button.Owner()); form != nullptr && Listening())
+        AccessibilityOf(*form).pressed = &button;
 }
 
 // A form's news: a notification, named by what it tells, which a screen reader speaks as it

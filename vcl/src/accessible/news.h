@@ -41,6 +41,8 @@ private:
     std::vector<Seen> m_seen;
 };
 
+// A button was pressed while changes are noted: what it says is told first.
+void PressedWhileNoting(const TControl &button);
 // Tells news in a notification of the window.
 void TellNews(TForm &form, const QString &news);
 

@@ -1,5 +1,6 @@
 #include "accessible/widgettext.h"
 
+#include "accessible/names.h"
 #include "accessible/screen.h"
 #include "accessible/textpieces.h"
 
@@ -97,7 +98,14 @@ public:
             *start = *end = std::clamp(offset, 0, count);
             return {};
         }
-        return InnerText()->attributes(offset, start, end);
+        const QString found = InnerText()->attributes(offset, start, end);
+        // Qt's line edit answers every offset with an empty run; a screen reader that joins
+        // the runs to read the text by them then drops its last character.
+        if (*end <= offset) {
+            *start = found.isEmpty() ? 0 : offset;
+            *end = found.isEmpty() ? count : offset + 1;
+        }
+        return found;
     }
 
     // ---- editing
@@ -127,7 +135,11 @@ private:
         // -2 is Qt's word for the cursor.
         if (offset == -2)
             offset = cursorPosition();
-        return TextPiece(Whole(), offset, boundary, side, start, end);
+        const QString whole = Whole();
+        if (boundary == QAccessible::LineBoundary && m_memo != nullptr &&
+            ReadWithItsWindow(*m_widget))
+            boundary = QAccessible::NoBoundary;
+        return TextPiece(whole, offset, boundary, side, start, end);
     }
 
     QWidget *m_widget;

@@ -2,6 +2,7 @@
 
 #include "controls/widgets.h"
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "graphics/colors.h"
@@ -9,6 +10,8 @@
 #include "scale/scale.h"
 
 #include <QPushButton>
+
+#include <optional>
 
 namespace vcl {
 
@@ -21,6 +24,12 @@ TButton::TButton(TComponent *owner)
     auto *button = new detail::ButtonWidget(*this);
     m_impl->widget = button;
     QObject::connect(button, &QPushButton::clicked, button, [this] {
+        // What the press changes away from the button is told once it is done.
+        auto *form = dynamic_cast<TForm *>(Owner());
+        std::optional<detail::ChangesNoted> told;
+        if (form != nullptr)
+            told.emplace(*form);
+        detail::Heard().Pressed(*this);
         if (OnClick)
             OnClick(this);
     });

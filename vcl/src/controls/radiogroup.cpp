@@ -68,14 +68,12 @@ TRadioGroup::TRadioGroup(TComponent *owner)
     auto *box = new detail::GroupWidget(*this);
     m_impl->widget = box;
     auto *buttons = new QButtonGroup(box);
-    // The focus frame follows the marked item, and a screen reader hears it: the group holds
-    // the focus, not the item.
-    QObject::connect(buttons, &QButtonGroup::idToggled, box, [this, box, buttons](int id, bool on) {
+    // The focus frame follows the marked item, and a screen reader hears it as the focus, a
+    // radio button with its state: the group holds the focus, not the item.
+    QObject::connect(buttons, &QButtonGroup::idToggled, box, [box, buttons](int id, bool on) {
         box->update();
         if (QAbstractButton *item = buttons->button(id); on && item != nullptr && box->hasFocus())
-            detail::Heard().News(*Form(), item->accessibleName().isEmpty()
-                                              ? item->text().trimmed()
-                                              : item->accessibleName());
+            box->TellItem(*item);
     });
     // A mark set through assistive technology while a modal window blocks this one is taken
     // back: the item marked before is marked again.

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -164,6 +165,15 @@ public:
 
     QButtonGroup *Buttons() const { return findChild<QButtonGroup *>(); }
 
+    // The item is where the focus is, for a screen reader, once.
+    void TellItem(QAbstractButton &item)
+    {
+        if (&item == m_told)
+            return;
+        m_told = &item;
+        Heard().ItemFocused(item);
+    }
+
     // Marks the item a key leads to; false for a key that is not the group's.
     bool Key(int key)
     {
@@ -185,8 +195,15 @@ public:
         default:
             return false;
         }
-        if (QAbstractButton *item = Buttons()->button(next))
+        if (QAbstractButton *item = Buttons()->button(next)) {
+            const bool told = item == m_told;
+            const bool was = item->isChecked();
             item->click();
+            // The item a screen reader is on says it is marked, unless Space marked it, which
+            // the screen reader says itself.
+            if (told && (was || key != Qt::Key_Space))
+                Heard().News(*m_control.Form(), QStringLiteral("%1 выбрано").arg(ItemName(*item)));
+        }
         return true;
     }
 
@@ -210,12 +227,23 @@ protected:
     {
         Hosted::focusInEvent(event);
         update();
+        if (QAbstractButton *item = Buttons()->button(std::max(Buttons()->checkedId(), 0)))
+            TellItem(*item);
     }
     void focusOutEvent(QFocusEvent *event) override
     {
         Hosted::focusOutEvent(event);
+        m_told = nullptr;
         update();
     }
+    static QString ItemName(const QAbstractButton &item)
+    {
+        return item.accessibleName().isEmpty() ? item.text().trimmed() : item.accessibleName();
+    }
+
+    // The item a screen reader was told has the focus.
+    QPointer<QAbstractButton> m_told;
+
     // The focus shows as a dotted frame round the marked item, or the first.
     void paintEvent(QPaintEvent *) override
     {

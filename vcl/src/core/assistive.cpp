@@ -1,5 +1,7 @@
 #include "core/assistive.h"
 
+#include <QString>
+
 #include <utility>
 
 namespace vcl::detail {
@@ -12,6 +14,9 @@ public:
     void NameChanged(const TControl &) override {}
     void ShownChanged(const TControl &) override {}
     void EnabledChanged(const TControl &) override {}
+    void Pressed(const TControl &) override {}
+    QString NameOf(const TControl &) override { return {}; }
+    void ItemFocused(QWidget &) override {}
     void FocusMoved(const TControl &) override {}
     void Gone(const TControl &) override {}
     void News(TForm &, const QString &) override {}

@@ -35,6 +35,14 @@ public:
     virtual void Gone(const TControl &control) = 0;
     // News of the form's, spoken at once.
     virtual void News(TForm &form, const QString &news) = 0;
+    // A button was pressed, within a note of the changes (what it says is told with them).
+    virtual void Pressed(const TControl &button) = 0;
+    // The item of a group (a radio button) is where the group's focus is: it is told as the
+    // focus, after the group's own, with its role and state.
+    virtual void ItemFocused(QWidget &item) = 0;
+    // What a screen reader reads the control by, without the place it lies on ("" while
+    // nothing hears).
+    virtual QString NameOf(const TControl &control) = 0;
     // A box took the focus: its caret is told once more after the focus.
     virtual void CaretAfterFocus(QWidget &box) = 0;
     // Notes what the form shows now; what changed is told when the note goes.

@@ -7,6 +7,7 @@
 #include <vcl/vcl.h>
 
 #include <QPoint>
+#include <QString>
 
 namespace vcl::detail {
 
@@ -33,6 +34,8 @@ private:
     friend class Scanner; // switch access holds the picture over each place in turn
 
     void CarryTo(QPoint point);
+    const TGraphicControl *LyingAt(QPoint point) const;
+    void Tell(const QString &place, const TGraphicControl *lying) const;
 
     FormWindow &m_window;
     TGraphicControl *m_carried = nullptr;

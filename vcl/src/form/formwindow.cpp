@@ -1,6 +1,7 @@
 #include "form/formwindow.h"
 
 #include "core/access.h"
+#include "core/assistive.h"
 #include "core/convert.h"
 #include "graphics/colors.h"
 #include "graphics/paintcontext.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace vcl::detail {
 
@@ -147,8 +149,15 @@ bool FormWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowBlocked)
         m_mouse.Blocked();
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         m_placement.Check();
+        // A painted control keeps the focus while the window is away, and a screen reader
+        // hears the window come back before it would hear the focus: tell it after.
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && hasFocus() && m_keys.Focused() != nullptr)
+                Heard().FocusMoved(*m_keys.Focused());
+        });
+    }
     if (event->type() == QEvent::Hide && !event->spontaneous())
         Hidden();
     return QWidget::event(event);
@@ -166,8 +175,14 @@ void FormWindow::Hidden()
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_keys.Key(event))
-        QWidget::keyPressEvent(event);
+    if (m_keys.Key(event))
+        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        form.CloseOnEscape()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::focusInEvent(QFocusEvent *event)

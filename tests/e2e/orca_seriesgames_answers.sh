@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# seriesgames' answers with a real screen reader: Task 5's items heard as radio buttons with
+# their state, the marked one when its group takes the focus again; Task 6's typed answers
+# read back whole when their box is come back to.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
+
+program="$1"
+start_desktop
+start_atspi
+start_orca
+start_program "$program"
+menu=$(wait_window "Главное меню")
+wait_heard "фонематического слуха push button"
+keys_to "$menu" Tab Return
+
+task=$(wait_window "Задание 5")
+wait_heard "Готово ! push button"
+# Past the two memos to the first group: its first item, not marked.
+key Tab Tab
+wait_heard "а) НЕПОСЛУШНЫЙ"
+orca_mark
+key Tab
+wait_heard "1. ЛЫЖНИК panel"
+wait_heard "а) НЕПОСЛУШНЫЙ"
+wait_heard "not selected radio button"
+# Down marks the first item, where the focus is; Down again the second, heard with its state.
+key Down
+wait_heard "а) НЕПОСЛУШНЫЙ выбрано"
+key Down
+wait_heard "б) ОЗОРНАЯ"
+wait_heard "selected radio button"
+# Space on it says it again; away and back, the group says its marked item.
+key space
+wait_heard "б) ОЗОРНАЯ выбрано"
+key Tab
+wait_heard "2. УЧЕНИК panel"
+orca_mark
+key shift+Tab
+wait_heard "1. ЛЫЖНИК panel"
+wait_heard "б) ОЗОРНАЯ"
+wait_heard "selected radio button"
+close_window "$task"
+
+task=$(wait_window "Задание 6")
+wait_heard "ДЕСЯТЬ, РЕЗЕДА, ВОДА text"
+type_text "дерево"
+key Tab
+wait_heard "БАНАН, РАБОТА, БАНКА text"
+type_text "барабан"
+orca_mark
+key shift+Tab
+wait_heard "дерево selected"
+orca_mark
+key Tab
+wait_heard "барабан selected"
+echo "PASS: seriesgames' radio items heard with their state, typed answers read back whole"
