@@ -18,6 +18,15 @@ start_orca() {
   poll "$E2E_TIMEOUT" orca_ready || fail "Orca did not start: $(tail -n 5 "$E2E_WORK/orca.out")"
 }
 
+# A desktop of the test's own with its buses and Orca, then the program (with any arguments)
+# on it, as every screen-reader test begins.
+start_heard_program() {
+  start_desktop
+  start_atspi
+  start_orca
+  start_program "$@"
+}
+
 orca_ready() {
   kill -0 "$ORCA_PID" 2> /dev/null || fail "Orca has ended: $(tail -n 5 "$E2E_WORK/orca.out")"
   [ -s "$ORCA_LOG" ] || return 1

@@ -6,10 +6,7 @@
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
 program="$1"
-start_desktop
-start_atspi
-start_orca
-start_program "$program"
+start_heard_program "$program"
 menu=$(wait_window "Главное меню")
 wait_heard "фонематического слуха push button"
 keys_to "$menu" Tab Return

@@ -5,10 +5,7 @@
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
 program="$1"
-start_desktop
-start_atspi
-start_orca
-start_program "$program"
+start_heard_program "$program"
 wait_window "Ладушень" > /dev/null
 wait_heard "Ладушень"
 

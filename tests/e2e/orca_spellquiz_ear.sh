@@ -7,10 +7,7 @@
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
 program="$1"
-start_desktop
-start_atspi
-start_orca
-start_program "$program"
+start_heard_program "$program"
 main=$(wait_window "Ладушень")
 wait_heard "ЛАДУШЕНЬ push button"
 keys_to "$main" Return

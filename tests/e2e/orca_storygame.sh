@@ -7,10 +7,7 @@
 
 program="$1"
 start_sound
-start_desktop
-start_atspi
-start_orca
-start_program "$program"
+start_heard_program "$program"
 main=$(wait_window "Кавалинки 3")
 wait_heard "Кавалинки 3"
 keys_to "$main" Return

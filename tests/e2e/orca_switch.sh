@@ -7,10 +7,7 @@
 . "$(dirname "${BASH_SOURCE[0]}")/switch_lib.sh"
 
 program="$1"
-start_desktop
-start_atspi
-start_orca
-start_program "$program" --step
+start_heard_program "$program" --step
 main=$(wait_window "Ладушень")
 wait_heard "Ладушень"
 press Return

@@ -81,10 +81,7 @@ window_heard() {
   ORCA_MARK="$after_name"
 }
 
-start_desktop
-start_atspi
-start_orca
-start_program "$program"
+start_heard_program "$program"
 main=$(wait_window "$start")
 next=0
 for round in "${rounds[@]}"; do

@@ -84,8 +84,8 @@ QAccessible::State ControlAccessible::state() const
     state.invisible = !shown;
     state.offscreen = !shown;
     state.disabled = !m_control->Enabled();
-    state.focusable = window.TabEligible(*m_control);
-    state.focused = window.FocusedGraphic() == m_control && window.hasFocus();
+    state.focusable = window.Keys().TabEligible(*m_control);
+    state.focused = window.Keys().Focused() == m_control && window.hasFocus();
     return state;
 }
 

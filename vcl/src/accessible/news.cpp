@@ -31,8 +31,8 @@ TControl *FocusedControl(TForm &form)
     FormWindow &window = WindowOf(form);
     if (!window.isVisible())
         return nullptr;
-    if (window.FocusedGraphic() != nullptr && QApplication::focusWidget() == &window)
-        return window.FocusedGraphic();
+    if (window.Keys().Focused() != nullptr && QApplication::focusWidget() == &window)
+        return window.Keys().Focused();
     TWinControl *active = form.ActiveControl();
     if (active != nullptr && ImplOf(*active).widget && ImplOf(*active).widget->hasFocus())
         return active;

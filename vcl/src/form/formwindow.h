@@ -43,10 +43,6 @@ public:
     const KeyFocus &Keys() const { return m_keys; }
     Placement &Placing() { return m_placement; }
 
-    // What assistive technology asks of the keyboard's focus.
-    TGraphicControl *FocusedGraphic() const { return m_keys.Focused(); }
-    bool TabEligible(const TControl &control) const { return m_keys.TabEligible(control); }
-
     bool focusNextPrevChild(bool next) override { return m_keys.TabTo(next); }
 
 protected:
