@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "core/filename.h"
+
 #include "switch/options.h"
 
 #include <cstdio>
@@ -13,19 +15,9 @@
 
 namespace vcl::detail {
 
-namespace {
-
-const char *BaseName(const char *path)
-{
-    const char *slash = std::strrchr(path, '/');
-    return slash != nullptr ? slash + 1 : path;
-}
-
-} // namespace
-
 const char *ProgramName(int argc, char **argv)
 {
-    const char *name = BaseName(argc > 0 && argv[0] != nullptr ? argv[0] : "vcl");
+    const char *name = FileName(argc > 0 && argv[0] != nullptr ? argv[0] : "vcl");
     SwitchOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -1,10 +1,11 @@
 #include "app/display.h"
 
+#include "core/filename.h"
+
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -27,11 +28,10 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         heldBack.emplace_back(type, message);
         return;
     }
-    const char *slash = std::strrchr(programName, '/');
     std::fprintf(stderr,
                  "%s: no display to show the windows on: start it in a desktop session, where "
                  "DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) names the display\n",
-                 slash != nullptr ? slash + 1 : programName);
+                 FileName(programName));
     std::fflush(stderr);
     std::_Exit(1);
 }

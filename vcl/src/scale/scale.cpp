@@ -1,6 +1,7 @@
 #include "scale/scale.h"
 
 #include "core/access.h"
+#include "core/filename.h"
 #include "core/frame.h"
 
 #include <vcl/vcl.h>
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace vcl::detail {
 
@@ -114,9 +114,8 @@ void TakeUserScale(const char *programName)
         // Drawn smaller by the library, not by Qt.
         userScale = factor;
     } else {
-        const char *slash = std::strrchr(programName, '/');
         std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s is no positive number and is ignored\n",
-                     slash != nullptr ? slash + 1 : programName, given.constData());
+                     FileName(programName), given.constData());
     }
     unsetenv("QT_SCALE_FACTOR");
 }
