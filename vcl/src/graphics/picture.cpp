@@ -96,7 +96,7 @@ void PictureData::Forget() const
     keeper = nullptr;
 }
 
-void PictureData::Release() const
+void PictureData::DropPixmaps() const
 {
     plain = QPixmap();
     keyed = QPixmap();
@@ -104,6 +104,11 @@ void PictureData::Release() const
     doubleImage = QImage();
     doubleRead = false;
     sharp = QPixmap();
+}
+
+void PictureData::Release() const
+{
+    DropPixmaps();
     if (!source.isEmpty() && strokes.empty()) {
         image = QImage();
         pending = source;
@@ -156,13 +161,8 @@ void PictureData::Draw(std::function<void(QImage &)> stroke)
 
 void PictureData::Touch()
 {
-    plain = QPixmap();
-    keyed = QPixmap();
-    scaled = QPixmap();
+    DropPixmaps();
     doublePath.clear();
-    doubleImage = QImage();
-    doubleRead = false;
-    sharp = QPixmap();
 }
 
 const QPixmap &PictureData::Plain() const

@@ -68,6 +68,7 @@ struct PictureData
     const QPixmap *Rendered(const QImage &from, qreal ratio, QSize size, bool transparent) const;
 
 private:
+    void DropPixmaps() const;
     void Kept() const; // a pixmap was made for the window being painted
     void Forget() const;
 };
