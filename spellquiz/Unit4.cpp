@@ -19,8 +19,7 @@ TForm4::TForm4()
     SetBorderStyle(bsSizeable);
     SetFormPosition(poScreenCenter);
     SetClientSize(688, 429);
-    // The sentences are read line by line, every piece of them, so that Tab does not pick out
-    // the wrong letters.
+    // Tab goes line by line, a box opened over a letter right after its sentence.
     SetTabInReadingOrder(true);
 
     Image16 = Make<TImage>(this, "Image16");
@@ -88,7 +87,8 @@ TForm4::TForm4()
     Button2->SetTabOrder(7);
     Button2->OnClick = Handler(this, &TForm4::Button2Click);
 
-    // A screen reader reads each sentence whole, and each box by the sentence it corrects.
+    // Each sentence is one, read whole and walked by word and letter, so that no part stands
+    // out; each box is read by the sentence it corrects.
     ReadAsOne({Label1, Label2, Label4});
     ReadAsOne({Label5, Label9, Label11});
     ReadAsOne({Label6, Label10, Label13});
@@ -111,7 +111,6 @@ TLabel *TForm4::MakeWords(const String &name, int left, int top, const char *cap
     label->Font().Set("Courier New", 32, fsBold);
     label->SetTransparent(true);
     label->SetCaption(caption);
-    label->SetTabStop(true);
     return label;
 }
 

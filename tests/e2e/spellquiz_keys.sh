@@ -46,10 +46,12 @@ keys_to "$task" Tab Return
 answer_box "Kavalinki"
 wait_gone 3
 
-# Task 4: along the sentences; Space on a wrong letter opens its box, which takes the letter.
+# Task 4: Tab along a sentence's words, the arrows along a word's letters; Space on a wrong
+# letter opens its box, which takes the letter.
 task=$(wait_window Form4)
-sentences=("Tab Tab 168 85 ш" "Tab Tab Tab 320 133 з" "Tab Tab Tab 92 181 л"
-  "Tab Tab Tab 184 229 щ" "Tab Tab 16 277 ч")
+sentences=("Tab Tab Right Right Right Right 168 85 ш" "Tab Tab Tab Right 320 133 з"
+  "Tab Right Right Right Right Right 92 181 л" "Tab Tab Right Right Right 184 229 щ"
+  "Tab Right 16 277 ч")
 for sentence in "${sentences[@]}"; do
   read -r -a step <<< "$sentence"
   n=${#step[@]}
@@ -57,7 +59,7 @@ for sentence in "${sentences[@]}"; do
   wait_colour "$task" $((step[n - 3] + 4)) $((step[n - 2] + 4)) 20 20 "#00FFFF"
   type_word_into_box "$task" "${step[n - 3]}" "${step[n - 2]}" 33 44 "${step[n - 1]}"
 done
-keys_to "$task" Tab Tab Return
+keys_to "$task" Tab Return
 answer_box "Kavalinki"
 wait_gone Form4
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays spellquiz's first two tasks with two switches (--step) on the real program, each to its
-# praise: Space moves the highlight on, Enter chooses, and there is no other input. Task 1's
-# pictures are carried through the strip's cells by the highlight; Task 2's letters are typed
-# through the letter board.
+# Plays spellquiz's Tasks 1, 2 and 4 with two switches (--step) on the real program, each to its
+# praise: Space moves the highlight on, Enter chooses, and there is no other input but the close
+# box of Task 3. Task 1's pictures are carried through the strip's cells by the highlight; Task
+# 2's letters are typed through the letter board; Task 4's sentences open their words, a word
+# its letters, and a wrong letter chosen opens its box, typed into through the board.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/switch_lib.sh"
 
@@ -41,4 +42,26 @@ board_key "$task" 4 2 # "готово"
 step_to "$task" 452 520
 answer_box_by_switch "Kavalinki" Return
 wait_gone 2
-echo "PASS: spellquiz Tasks 1 and 2 with two switches, Task 2 typed through the letter board"
+close_window "$(wait_window 3)"
+
+# Task 4: each sentence, its wrong word and its wrong letter by a point of theirs, then the
+# right letter through the board and "готово".
+task=$(wait_window Form4)
+poll "$E2E_TIMEOUT" highlight_shown "$task" || fail "Task 4 shows no highlight"
+for fix in "30 106 150 106 177 106 ш" "30 154 330 154 329 154 з" "30 202 50 202 101 202 л" \
+  "30 250 160 250 195 250 щ" "30 298 100 298 25 298 ч"; do
+  read -r sx sy wx wy lx ly letter <<< "$fix"
+  step_to "$task" "$sx" "$sy"
+  step_to "$task" "$wx" "$wy"
+  step_to "$task" "$lx" "$ly"
+  poll "$E2E_TIMEOUT" shows_colour "$task" "$((lx - 4))" "$((ly - 4))" 1 1 "#00FFFF" ||
+    fail "no box opened at $lx,$ly"
+  press Return
+  BOARD_ROW=0
+  board_letter "$task" "$letter"
+  board_key "$task" 4 2 # "готово"
+done
+step_to "$task" 400 348
+answer_box_by_switch "Kavalinki" Return
+wait_gone Form4
+echo "PASS: spellquiz Tasks 1, 2 and 4 with two switches, typed through the letter board"

@@ -1,6 +1,7 @@
 #include "heard.h"
 #include "kit.h"
 #include "program.h"
+#include "texts.h"
 
 #include "Unit1.h"
 #include "Unit4.h"
@@ -57,22 +58,14 @@ const char *const kTask1Right = "Tab Tab Tab Space 7 Space Tab Space 1 Space Tab
                                 "Tab Space 3 Space Tab Space 5 Space Tab Space 4 Space "
                                 "Tab Space 6 Space Tab Tab Enter";
 
-// Task 4 by keys: along the sentences, Space on each wrong letter opens its box.
-const char *const kTask4Right = "Tab Tab Space ш Tab Tab Tab Space з Tab Tab Tab Space л "
-                                "Tab Tab Tab Space щ Tab Tab Space ч Tab Tab Enter";
+// Task 4 by keys: Tab to the word, the arrows to its wrong letter, Space opens its box.
+const char *const kTask4Right = "Tab Tab Right Right Right Right Space ш "
+                                "Tab Tab Tab Right Space з "
+                                "Tab Right Right Right Right Right Space л "
+                                "Tab Tab Right Right Right Space щ "
+                                "Tab Right Space ч Tab Enter";
 
 } // namespace
-
-namespace QTest {
-template<>
-inline char *toString(const std::vector<std::string> &texts)
-{
-    std::string joined;
-    for (const auto &text : texts)
-        joined += (joined.empty() ? "" : " ") + text;
-    return qstrdup(joined.c_str());
-}
-} // namespace QTest
 
 class KeyboardTest : public QObject
 {
@@ -165,18 +158,18 @@ private slots:
         QVERIFY(!task.Visible());
     }
 
-    // Tab reads Task 4's sentences piece by piece, each wrong letter among the others.
+    // Tab goes through Task 4's sentences by word, never onto a wrong letter alone.
     void task4ByKeys()
     {
         Program p;
         auto &task = p.Shown<TForm4>();
         QCOMPARE(Walk(p.kit, task),
-                 (std::vector<std::string>{"Memo1", "Label1", "Label2", "Label4", "Label5",
-                                           "Label9", "Label11", "Label6", "Label10", "Label13",
-                                           "Label7", "Label17", "Label15", "Label8", "Label16",
-                                           "Button1", "Button2", "Memo1"}));
-        // Space on a piece that is right does nothing.
-        p.kit.Keys("Tab Space");
+                 (std::vector<std::string>{
+                     "Memo1",  "Label1", "Label1", "Label1", "Label1",  "Label5",  "Label5",
+                     "Label5", "Label6", "Label6", "Label6", "Label7",  "Label7",  "Label7",
+                     "Label7", "Label8", "Label8", "Label8", "Button1", "Button2", "Memo1"}));
+        // Space on a word frames its first letter; on a letter that is right it does nothing.
+        p.kit.Keys("Tab Space Space");
         QVERIFY(!kit::Kit::Get(task, "Edit2").Visible());
         p.kit.Keys("BackTab");
         p.kit.Keys(kTask4Right);

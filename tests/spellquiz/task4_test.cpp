@@ -4,7 +4,13 @@
 #include "program.h"
 #include "uMain.h"
 
+#include "heard.h"
+#include "texts.h"
+
+#include <QImage>
 #include <QTest>
+
+#include <utility>
 
 using namespace vcl;
 
@@ -67,6 +73,27 @@ struct Task4
     }
 };
 
+// Where the dotted frame runs along a line of the window's rows [top, bottom): the ends of
+// the longest run of black and white pixels by turns, in client pixels.
+std::pair<int, int> FrameSpan(TForm &form, int top, int bottom)
+{
+    const QImage shown = kit::Kit::GrabScreen(form, {0, top, form.ClientWidth(), bottom});
+    const auto dot = [&shown](int x, int y) {
+        const QRgb rgb = shown.pixel(x, y) & 0xffffff;
+        return rgb == 0 ? 0 : rgb == 0xffffff ? 1 : -1;
+    };
+    std::pair<int, int> longest{0, 0};
+    for (int y = 0; y < shown.height(); ++y)
+        for (int start = 0, x = 1; x <= shown.width(); ++x)
+            if (x == shown.width() || dot(x, y) < 0 || dot(x - 1, y) < 0 ||
+                dot(x, y) == dot(x - 1, y)) {
+                if (x - 1 - start > longest.second - longest.first)
+                    longest = {start, x - 1};
+                start = x;
+            }
+    return longest;
+}
+
 } // namespace
 
 class Task4Test : public QObject
@@ -109,8 +136,74 @@ private slots:
         QCOMPARE(t.Edit("Edit5").Color(), clAqua);
     }
 
-    // From the instruction, Tab reads the sentences piece by piece, the open boxes in their
-    // places; a letter under its box is passed by.
+    // From the instruction Tab goes through each sentence by word, each word heard whole; the
+    // wrong letters are letters of their words, never stops of their own.
+    void tabGoesThroughTheSentencesByWord()
+    {
+        Task4 t;
+        kit::Heard heard;
+        std::vector<std::string> heardAtEachTab;
+        for (int i = 0; i < 19; ++i) {
+            heard.Clear();
+            t.kit.Press(kit::Key::Tab);
+            const std::vector<std::string> news = heard.News();
+            const std::vector<std::string> focused = heard.Focused();
+            heardAtEachTab.push_back(!news.empty()      ? news.back()
+                                     : !focused.empty() ? focused.back()
+                                                        : t.Focused());
+        }
+        QCOMPARE(heardAtEachTab,
+                 (std::vector<std::string>{
+                     "Саша спесила в школу.", "спесила", "в", "школу.",
+                     "Железная лопата жаржавела.", "лопата", "жаржавела.", "Рыборов ловит рыбу.",
+                     "ловит", "рыбу.", "Щеткой чичу я щенка.", "чичу", "я", "щенка.",
+                     "Щистильщик чистит сапоги.", "чистит", "сапоги.", "Button1", "Button2"}));
+        // Shift+Tab goes back by word, from the last word of a sentence.
+        heard.Clear();
+        t.kit.Keys("BackTab BackTab BackTab BackTab");
+        QCOMPARE(heard.News(), (std::vector<std::string>{"чистит", "Щистильщик"}));
+        QCOMPARE(t.Focused(), std::string("Label8"));
+    }
+
+    // The frame goes round the word Tab is on, and round the letter the arrows are on, the
+    // wrong one framed as any other; Space on a right letter does nothing, on the wrong one it
+    // opens the letter's box as a click does.
+    void arrowsGoByLetterAndSpaceClicksTheFramedOne()
+    {
+        Task4 t;
+        kit::Heard heard;
+        t.kit.Keys("Tab Tab");
+        const auto word = FrameSpan(*t.form, 84, 130);
+        QVERIFY2(word.first <= 16 + 19 * 5 && word.second >= 186 + 19 * 3 - 1, "not round спесила");
+        t.kit.Keys("Right Right");
+        const auto right = FrameSpan(*t.form, 84, 130);
+        t.kit.Press(kit::Key::Space);
+        QVERIFY(t.Untouched());
+        t.kit.Keys("Right Right");
+        const auto wrong = FrameSpan(*t.form, 84, 130);
+        QCOMPARE(heard.News(), (std::vector<std::string>{"спесила", "с", "п", "е", "с"}));
+        QCOMPARE(wrong.second - wrong.first, right.second - right.first);
+        QVERIFY(wrong.first <= 168 && wrong.second >= 186);
+        t.kit.Press(kit::Key::Space);
+        QVERIFY(t.Edit("Edit2").Visible());
+        QCOMPARE(t.Focused(), std::string("Edit2"));
+        QCOMPARE(t.Caption("Label4"), std::string(" ила в школу."));
+        // The letter under its box is still read, and Space on it goes into the box.
+        heard.Clear();
+        t.kit.Keys("BackTab BackTab BackTab BackTab Left Space");
+        QCOMPARE(heard.News(), (std::vector<std::string>{"в", "ила", "спес", "с"}));
+        QCOMPARE(t.Focused(), std::string("Edit2"));
+        QCOMPARE(t.Caption("Label4"), std::string(" ила в школу."));
+        // Left from a word frames its last letter, the arrows step over the blanks and stop at
+        // the sentence's ends, Down goes to the sentence below.
+        heard.Clear();
+        t.kit.Keys("Tab Left Left Right Right Down Right Left");
+        QCOMPARE(heard.News(), (std::vector<std::string>{"я", "а", "я", "л", "Р", "Р"}));
+        QCOMPARE(t.Focused(), std::string("Label6"));
+    }
+
+    // With every box open, each comes right after its sentence, the letter under it no stop of
+    // its own.
     void tabLeadsThroughTheOpenBoxesInSentenceOrder()
     {
         Task4 t;
@@ -118,14 +211,14 @@ private slots:
             t.kit.Click(*t.form, s.letter);
         t.kit.Click(*t.form, "Memo1");
         std::vector<std::string> names{t.Focused()};
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 40 && names.back() != "Button2"; ++i) {
             t.kit.Press(kit::Key::Tab);
-            names.push_back(t.Focused());
+            if (t.Focused() != names.back())
+                names.push_back(t.Focused());
         }
-        QCOMPARE(names, (std::vector<std::string>{"Memo1", "Label1", "Edit2", "Label4", "Label5",
-                                                  "Edit1", "Label11", "Label6", "Edit3", "Label13",
-                                                  "Label7", "Edit4", "Label15", "Edit5", "Label16",
-                                                  "Button1", "Button2"}));
+        QCOMPARE(names, (std::vector<std::string>{"Memo1", "Label1", "Edit2", "Label5", "Edit1",
+                                                  "Label6", "Edit3", "Label7", "Edit4", "Label8",
+                                                  "Edit5", "Button1", "Button2"}));
     }
 
     void clickingARightLetterDoesNothing()

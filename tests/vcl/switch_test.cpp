@@ -1,5 +1,7 @@
 #include "vcltest.h"
 
+#include "heard.h"
+
 #include "switch/board.h"
 #include "switch/highlight.h"
 #include "switch/options.h"
@@ -120,6 +122,33 @@ public:
     TButton *Done;
 };
 
+// A sentence painted in three parts, its wrong letter alone clicked, and a button after it.
+class TSentence : public TForm
+{
+public:
+    TSentence()
+    {
+        SetClientSize(400, 200);
+        SetColor(clWhite);
+        auto *head = Make<TLabel>(this, "Head");
+        head->SetBounds(10, 10, 0, 0);
+        head->SetCaption("Ко");
+        auto *letter = Make<TLabel>(this, "Letter");
+        letter->SetBounds(head->Left() + head->Width(), 10, 0, 0);
+        letter->SetCaption("д");
+        letter->OnClick = [this](TObject *) {
+            log.push_back("letter click");
+        };
+        auto *end = Make<TLabel>(this, "End");
+        end->SetBounds(letter->Left() + letter->Width(), 10, 0, 0);
+        end->SetCaption(" спит.");
+        ReadAsOne({head, letter, end});
+        auto *done = Make<TButton>(this, "Done");
+        done->SetBounds(10, 100, 80, 30);
+    }
+    Log log;
+};
+
 // A switch mode for as long as it lives.
 struct Switched
 {
@@ -169,6 +198,12 @@ struct Shown
             return "place " + index;
         case Target::LeavePlaces:
             return "leave " + target->control->Name();
+        case Target::Word:
+            return "word " + index;
+        case Target::Letter:
+            return "letter " + index;
+        case Target::LeaveWord:
+            return "leave word " + index;
         case Target::DropPlace:
             return "drop " + index;
         case Target::PutBack:
@@ -341,6 +376,48 @@ private slots:
         // A click of the mouse is a click as ever.
         t.kit.Click(*t.form, "Word");
         QCOMPARE(t.form->log, (Log{"Ok click", "Word click"}));
+    }
+
+    // A sentence painted in parts is one thing to choose: it opens its words, a word its
+    // letters, and a letter chosen is clicked; the wrong letter is a letter like the others.
+    void sentencesOpenByWordThenByLetter()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TSentence>();
+        kit::Kit kit;
+        kit::Heard heard;
+        Switched switched(detail::SwitchMode::Step);
+        kit.Show(*form);
+        const auto press = [&kit](kit::Key key) {
+            kit.Press(key);
+            kit.Advance(400);
+        };
+        press(kit::Key::Space);
+        QCOMPARE(Shown::Lit(), std::string("Head"));
+        press(kit::Key::Enter);
+        QCOMPARE(Shown::Lit(), std::string("word 0"));
+        press(kit::Key::Space);
+        QCOMPARE(Shown::Lit(), std::string("word 4"));
+        press(kit::Key::Space);
+        QCOMPARE(Shown::Lit(), std::string("leave Head"));
+        press(kit::Key::Space);
+        press(kit::Key::Enter);
+        QCOMPARE(Shown::Lit(), std::string("letter 0"));
+        const QRect first = RunningScanner()->HighlightRect();
+        press(kit::Key::Space);
+        press(kit::Key::Space);
+        QCOMPARE(Shown::Lit(), std::string("letter 2"));
+        const QRect wrong = RunningScanner()->HighlightRect();
+        QCOMPARE(wrong.size(), first.size());
+        QVERIFY(form->log.empty());
+        press(kit::Key::Enter);
+        QCOMPARE(form->log, (Log{"letter click"}));
+        QCOMPARE(Shown::Lit(), std::string("letter 2"));
+        press(kit::Key::Space);
+        QCOMPARE(Shown::Lit(), std::string("leave word 0"));
+        press(kit::Key::Enter);
+        QCOMPARE(Shown::Lit(), std::string("word 0"));
+        QCOMPARE(heard.News(), (Log{"Код", "спит.", "назад", "Код", "К", "о", "д", "назад"}));
     }
 
     // Choosing a radio item checks it, and the highlight stays on it.

@@ -2,15 +2,16 @@
 
 // What the library's tests share: a look at the painted window.
 
-#include "core/winimpl.h"
 #include "core/access.h"
 #include "core/convert.h"
 #include "core/hooks.h"
+#include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "graphics/colors.h"
 #include "graphics/fonts.h"
 #include "graphics/picturedata.h"
 #include "kit.h"
+#include "texts.h"
 
 #include <QImage>
 #include <QRect>
@@ -29,14 +30,6 @@ template<>
 inline char *toString(const std::string &text)
 {
     return qstrdup(text.c_str());
-}
-template<>
-inline char *toString(const std::vector<std::string> &texts)
-{
-    std::string joined;
-    for (const auto &text : texts)
-        joined += (joined.empty() ? "\"" : ", \"") + text + "\"";
-    return qstrdup(("{" + joined + "}").c_str());
 }
 } // namespace QTest
 

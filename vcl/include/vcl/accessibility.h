@@ -27,7 +27,9 @@ void NameAs(TControl &control, const String &name);
 void NameItems(TRadioGroup &group, std::initializer_list<String> names);
 // A sentence painted in parts (a wrong letter a label of its own) is read as one: by its first
 // part, whose text runs through all of them. A client moves its caret letter by letter through
-// the sentence, and a press clicks the part at the caret, so no part stands out.
+// the sentence, and a press clicks the part at the caret; the keyboard takes it as one control,
+// Tab going by its words, the arrows by its letters, and Space clicking the letter framed. So no
+// part stands out.
 void ReadAsOne(std::initializer_list<TControl *> parts);
 // Once a press of the button is done, a screen reader says this, then what the press changed:
 // a button whose work shows away from it (a reset) says what it did.

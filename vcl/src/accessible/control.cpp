@@ -9,6 +9,7 @@
 #include "form/formwindow.h"
 #include "form/modality.h"
 #include "form/pointer.h"
+#include "form/sentence.h"
 
 #include <QTimer>
 

@@ -5,6 +5,7 @@
 #include "accessible/control.h"
 #include "accessible/names.h"
 #include "accessible/tell.h"
+#include "form/sentence.h"
 
 #include <QAccessible>
 #include <QPointer>

@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
+#include "form/sentence.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>

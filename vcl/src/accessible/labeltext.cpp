@@ -6,32 +6,12 @@
 #include "core/access.h"
 #include "core/convert.h"
 #include "form/formwindow.h"
-#include "graphics/fonts.h"
+#include "form/sentence.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace vcl::detail {
-
-namespace {
-
-// Where a label's text begins in its window, as the label aligns it.
-int TextLeft(const TControl &control, const QString &caption)
-{
-    const auto *label = dynamic_cast<const TLabel *>(&control);
-    const int room = control.Width() - Metrics(control.Font()).horizontalAdvance(caption);
-    if (label == nullptr || label->Alignment() == taLeftJustify)
-        return control.Left();
-    return control.Left() + (label->Alignment() == taCenter ? room / 2 : room);
-}
-
-// Where the text begins, in the client area's designed pixels.
-QPoint TextCorner(const TControl &part, const QString &caption)
-{
-    return {TextLeft(part, caption), part.Top()};
-}
-
-} // namespace
 
 LabelText::LabelText(const TControl &label)
     : m_label(&label)
@@ -78,46 +58,22 @@ QRect LabelText::characterRect(int offset) const
         return {};
     // Qt 6.4's bridge asks for every offset of a range, however far past the end: one past it
     // answers without converting the captions (never fewer bytes than units).
-    const std::vector<const TControl *> parts = SentenceParts(*m_label);
     std::size_t bytes = 0;
-    for (const TControl *part : parts)
+    for (const TControl *part : SentenceParts(*m_label))
         bytes += part->Caption().size();
     if (std::size_t(offset) >= bytes)
         return {};
-    // The letter in the part of the sentence it is painted in.
-    for (const TControl *part : parts) {
-        const QString caption = ToQ(part->Caption());
-        if (offset >= caption.size()) {
-            offset -= int(caption.size());
-            continue;
-        }
-        const QFontMetrics &metrics = Metrics(part->Font());
-        const QPoint corner = TextCorner(*part, caption);
-        return DesignedOnScreen(WindowOf(*part->Form()),
-                                {corner.x() + metrics.horizontalAdvance(caption.left(offset)),
-                                 corner.y(), metrics.horizontalAdvance(caption.mid(offset, 1)),
-                                 metrics.height()});
-    }
-    return {};
+    const QRect letter = LetterRect(*m_label, offset);
+    if (letter.isEmpty())
+        return {};
+    return DesignedOnScreen(WindowOf(*m_label->Form()), letter);
 }
 
 int LabelText::offsetAtPoint(const QPoint &point) const
 {
     if (m_label == nullptr)
         return -1;
-    // The letter under the point, in whichever part of the sentence it is painted.
-    int before = 0;
-    for (const TControl *part : SentenceParts(*m_label)) {
-        const QString caption = ToQ(part->Caption());
-        const QPoint at = DesignedAt(WindowOf(*part->Form()), point) - TextCorner(*part, caption);
-        const QFontMetrics &metrics = Metrics(part->Font());
-        if (at.y() >= 0 && at.y() < metrics.height() && at.x() >= 0)
-            for (int i = 0; i < caption.size(); ++i)
-                if (at.x() < metrics.horizontalAdvance(caption.left(i + 1)))
-                    return before + i;
-        before += int(caption.size());
-    }
-    return -1;
+    return LetterAt(*m_label, DesignedAt(WindowOf(*m_label->Form()), point));
 }
 
 QString LabelText::attributes(int, int *start, int *end) const
@@ -125,17 +81,6 @@ QString LabelText::attributes(int, int *start, int *end) const
     *start = 0;
     *end = characterCount();
     return {};
-}
-
-const TControl *PartAt(const TControl &head, int offset)
-{
-    const std::vector<const TControl *> parts = SentenceParts(head);
-    for (const TControl *part : parts) {
-        offset -= int(ToQ(part->Caption()).size());
-        if (offset < 0)
-            return part;
-    }
-    return parts.back();
 }
 
 } // namespace vcl::detail

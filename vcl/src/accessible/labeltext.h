@@ -47,8 +47,4 @@ private:
     int m_caret = 0;
 };
 
-// The part of the sentence `head` heads that holds `offset` of its text; the last part past
-// the end, and `head` itself when it heads none.
-const TControl *PartAt(const TControl &head, int offset);
-
 } // namespace vcl::detail

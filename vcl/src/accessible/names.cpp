@@ -7,6 +7,7 @@
 #include "core/winimpl.h"
 #include "form/formwindow.h"
 #include "form/pointer.h"
+#include "form/sentence.h"
 #include "graphics/picturedata.h"
 
 #include <QAbstractButton>
@@ -37,13 +38,6 @@ std::unordered_map<const TControl *, Given> &Names()
 {
     static std::unordered_map<const TControl *, Given> names;
     return names;
-}
-
-// Each sentence by its first part, which holds all its parts in order.
-std::unordered_map<const TControl *, std::vector<const TControl *>> &Sentences()
-{
-    static std::unordered_map<const TControl *, std::vector<const TControl *>> sentences;
-    return sentences;
 }
 
 // What a button says once pressed (SayOnPress).
@@ -103,12 +97,6 @@ void NameItems(TRadioGroup &group, std::initializer_list<String> names)
 void SayOnPress(TControl &button, const String &said)
 {
     SaidOnPress()[&button] = detail::ToQ(said);
-}
-
-void ReadAsOne(std::initializer_list<TControl *> parts)
-{
-    if (parts.size() > 1)
-        Sentences()[*parts.begin()] = std::vector<const TControl *>(parts.begin(), parts.end());
 }
 
 void ReadWith(TForm &form, std::initializer_list<const TControl *> texts)
@@ -185,7 +173,7 @@ void NameByText(const TWinControl &control)
 
 std::optional<QString> GivenName(const TControl &control)
 {
-    if (Sentences().count(&control) != 0)
+    if (HeadsSentence(control))
         return SentenceText(control).simplified();
     const auto found = Names().find(&control);
     if (found == Names().end())
@@ -193,22 +181,6 @@ std::optional<QString> GivenName(const TControl &control)
     if (found->second.label != nullptr)
         return AccessibleNameOf(*found->second.label).simplified();
     return found->second.text;
-}
-
-std::vector<const TControl *> SentenceParts(const TControl &control)
-{
-    const auto found = Sentences().find(&control);
-    if (found == Sentences().end())
-        return {&control};
-    return found->second;
-}
-
-QString SentenceText(const TControl &control)
-{
-    QString text;
-    for (const TControl *part : SentenceParts(control))
-        text += ToQ(part->Caption());
-    return text;
 }
 
 QString ShownText(const TControl &control)
@@ -221,14 +193,6 @@ QString ShownText(const TControl &control)
             return edit->text();
     }
     return ToQ(control.Caption());
-}
-
-const TControl *SentenceHead(const TControl &control)
-{
-    for (const auto &[head, parts] : Sentences())
-        if (head != &control && std::find(parts.begin(), parts.end(), &control) != parts.end())
-            return head;
-    return nullptr;
 }
 
 QString WindowText(const TForm &form)
@@ -293,9 +257,6 @@ void ForgetNames(const TControl &control)
     SaidOnPress().erase(&control);
     std::erase_if(Names(),
                   [&control](const auto &entry) { return entry.second.label == &control; });
-    Sentences().erase(&control);
-    for (auto &[head, parts] : Sentences())
-        std::erase(parts, &control);
 }
 
 } // namespace detail

@@ -28,14 +28,8 @@ void NameByText(const TWinControl &control);
 
 // The name the unit gave the control, if it gave one.
 std::optional<QString> GivenName(const TControl &control);
-// The parts of the sentence a control heads, itself first; the control alone when it heads none.
-std::vector<const TControl *> SentenceParts(const TControl &control);
-// A sentence's text, through all its parts; a control's own caption when it heads none.
-QString SentenceText(const TControl &control);
 // What a control shows as text: an edit's or a memo's text, else its caption.
 QString ShownText(const TControl &control);
-// The first part of the sentence the control is a later part of, if it is one.
-const TControl *SentenceHead(const TControl &control);
 // The text a window is read with when it appears ("" when its unit gave none).
 QString WindowText(const TForm &form);
 // What the button says once pressed ("" when its unit gave nothing).

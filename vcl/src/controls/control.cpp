@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/winimpl.h"
 #include "form/formwindow.h"
+#include "form/sentence.h"
 #include "scale/scale.h"
 
 #include <utility>
@@ -49,6 +50,7 @@ TControl::~TControl()
 {
     m_font.SetOnChange({});
     detail::Heard().Gone(*this);
+    detail::ForgetSentence(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)

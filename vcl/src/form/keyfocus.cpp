@@ -6,6 +6,7 @@
 #include "form/formwindow.h"
 #include "form/keypointer.h"
 #include "form/pointer.h"
+#include "form/sentence.h"
 #include "scale/scale.h"
 #include "scale/screenpoint.h"
 
@@ -29,7 +30,13 @@ bool TGraphicControl::TabStop() const
 {
     if (m_tabStop >= 0)
         return m_tabStop == 1;
-    return detail::Clickable(*this) || detail::Draggable(*this) || !m_keyPlaces.empty();
+    if (detail::Clickable(*this) || detail::Draggable(*this) || !m_keyPlaces.empty())
+        return true;
+    // A sentence painted in parts is reached where any of its parts is clicked.
+    const std::vector<const TControl *> parts = detail::SentenceParts(*this);
+    return parts.size() > 1 && std::any_of(parts.begin(), parts.end(), [](const TControl *part) {
+               return detail::Clickable(*part);
+           });
 }
 
 void TGraphicControl::EnabledChanged()
@@ -103,11 +110,15 @@ void KeyFocus::Focus(TGraphicControl *control, Qt::FocusReason reason)
 {
     if (m_carrying.Carried() != nullptr && m_carrying.Carried() != control)
         m_carrying.PutBack();
-    if (control != m_focus) {
+    const bool moved = control != m_focus;
+    if (moved) {
         UpdateMarks();
         m_focus = control;
         m_place = 0;
     }
+    if (HeadsSentence(*control) &&
+        (moved || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        EnterSentence(reason == Qt::BacktabFocusReason);
     m_marker = !control->KeyPlaces().empty() && reason != Qt::MouseFocusReason &&
                reason != Qt::ActiveWindowFocusReason;
     // The windowed control that had the focus is left.
@@ -149,19 +160,25 @@ void KeyFocus::Forget()
 
 bool KeyFocus::ArrowTo(int dx, int dy)
 {
-    const QRect from = ToQRect(m_focus->BoundsRect());
+    // A sentence painted in parts is one control, all its parts together; from it the arrows
+    // go on from the word or letter framed, to the nearest point of a sentence.
+    const QRect from = SentenceRect(*m_focus);
+    const QPoint middle = HeadsSentence(*m_focus) ? Framed().center() : from.center();
     std::vector<TGraphicControl *> candidates;
     std::vector<QPoint> centres;
     for (TGraphicControl *control : m_window.GraphicControls())
         if (control != m_focus && TabEligible(*control)) {
+            const QRect c = SentenceRect(*control);
             candidates.push_back(control);
-            centres.push_back(Centre(*control));
+            centres.push_back(HeadsSentence(*control)
+                                  ? QPoint(std::clamp(middle.x(), c.left(), c.right()),
+                                           std::clamp(middle.y(), c.top(), c.bottom()))
+                                  : c.center());
         }
     // Only to controls wholly past this one's middle; left and right keep to the row, to
     // controls level with this one.
-    const QPoint middle = Centre(*m_focus);
     const int found = Nearest(middle, centres, dx, dy, [&](int i) {
-        const QRect c = ToQRect(candidates[std::size_t(i)]->BoundsRect());
+        const QRect c = SentenceRect(*candidates[std::size_t(i)]);
         if (dx != 0)
             return (dx > 0 ? c.left() >= middle.x() : c.right() < middle.x()) &&
                    c.top() <= from.bottom() && c.bottom() >= from.top();
@@ -175,8 +192,22 @@ bool KeyFocus::ArrowTo(int dx, int dy)
 
 void KeyFocus::ClickAtPlace(TGraphicControl &control, const TKeyPlace &place)
 {
-    const QPoint point(control.Left() + place.x, control.Top() + place.y);
-    // The control on top there takes the click, as it would take the mouse's.
+    ClickAtPoint(QPoint(control.Left() + place.x, control.Top() + place.y));
+}
+
+void KeyFocus::ClickAtPoint(QPoint point)
+{
+    // What is on top there takes the click, as it would take the mouse's: a box laid over a
+    // letter takes the focus.
+    const QList<QObject *> &children = m_window.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto *widget = qobject_cast<QWidget *>(*it);
+            widget != nullptr && widget->isVisible() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            widget->geometry().contains(Up(point))) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     TControl *target = m_window.ControlAt(point);
     if (target == nullptr)
         return;
@@ -212,6 +243,8 @@ bool KeyFocus::Key(QKeyEvent *event)
         KeyWhileCarrying(event, activate, digit, dx + dy);
     else if (!control->KeyPlaces().empty())
         KeyOnPlaces(event, activate, digit, dx, dy);
+    else if (HeadsSentence(*control))
+        KeyOnSentence(event, activate, dx, dy);
     else
         KeyOnControl(event, activate, dx, dy);
     return true;
@@ -273,7 +306,7 @@ void KeyFocus::KeyOnControl(QKeyEvent *event, bool activate, int dx, int dy)
 void KeyFocus::UpdateMarks() const
 {
     if (m_focus != nullptr && m_focus->Visible())
-        m_window.update(UpCovering(ToQRect(m_focus->BoundsRect())));
+        m_window.update(UpCovering(Reach()));
 }
 
 // A dotted frame round the focused control, as round a focused button; a solid one while the
@@ -285,7 +318,7 @@ void KeyFocus::Paint(QPainter &painter) const
         return;
     // In the window's own pixels, so that the dotted lines stay one pixel wide at any scale.
     painter.save();
-    const QRect r = Up(ToQRect(control->BoundsRect()));
+    const QRect r = Up(Framed());
     painter.resetTransform();
     if (control == m_carrying.Carried()) {
         painter.setPen(QPen(Qt::black, 2));

@@ -9,6 +9,9 @@
 
 #include <vcl/vcl.h>
 
+#include <QPoint>
+#include <QRect>
+#include <QString>
 #include <Qt>
 
 #include <vector>
@@ -51,6 +54,10 @@ public:
 
     // The frame round the focused control and the marked place, over what the window painted.
     void Paint(QPainter &painter) const;
+    // On a sentence read as one: frames its word or its letter at the offset, and what is
+    // framed, as a screen reader says it.
+    void Frame(int offset, bool letter);
+    QString FramedText() const;
     // Asks for the focused control's rectangle to be painted again.
     void UpdateMarks() const;
 
@@ -66,13 +73,23 @@ private:
     void KeyOnPlaces(QKeyEvent *event, bool activate, int digit, int dx, int dy);
     void KeyOnControl(QKeyEvent *event, bool activate, int dx, int dy);
     void ClickAtPlace(TGraphicControl &control, const TKeyPlace &place);
+    void ClickAtPoint(QPoint point);
     void Forget();
+    // The keys on a sentence painted in parts (sentencekeys.cpp).
+    void EnterSentence(bool fromEnd);
+    bool TabInSentence(bool next);
+    void KeyOnSentence(QKeyEvent *event, bool activate, int dx, int dy);
+    // What the dotted frame goes round, in designed pixels, and all it can take.
+    QRect Framed() const;
+    QRect Reach() const;
 
     FormWindow &m_window;
     TGraphicControl *m_focus = nullptr;
-    int m_place = 0;       // the marked place of the focused control
-    bool m_marker = false; // the keyboard is in use on a control with places
-    bool m_keyed = false;  // a key has worked in this window: the dotted frame shows from then
+    int m_place = 0;         // the marked place of the focused control
+    bool m_marker = false;   // the keyboard is in use on a control with places
+    bool m_keyed = false;    // a key has worked in this window: the dotted frame shows from then
+    int m_caret = 0;         // on a sentence: the letter the keys are at, in its whole text
+    bool m_onLetter = false; // on a sentence: the frame is on that letter, not on its word
     Carrying m_carrying;
 };
 

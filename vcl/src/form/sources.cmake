@@ -6,4 +6,6 @@ target_sources(vcl PRIVATE
   src/form/mouse.cpp
   src/form/placement.cpp
   src/form/pointer.cpp
+  src/form/sentence.cpp
+  src/form/sentencekeys.cpp
   src/form/tabchain.cpp)

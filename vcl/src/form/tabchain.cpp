@@ -5,6 +5,7 @@
 #include "form/formwindow.h"
 #include "form/keyfocus.h"
 #include "form/keypointer.h"
+#include "form/sentence.h"
 #include "scale/scale.h"
 
 #include "core/winimpl.h"
@@ -21,8 +22,9 @@ std::vector<TControl *> TabChain(const TForm &form)
     std::vector<TControl *> chain;
     for (int i = 0; i < form.ComponentCount(); ++i) {
         TComponent *component = form.Components(i);
+        // A sentence painted in parts is reached by its first part, as one.
         if (auto *painted = dynamic_cast<TGraphicControl *>(component);
-            painted != nullptr && painted->TabStop())
+            painted != nullptr && painted->TabStop() && SentenceHead(*painted) == nullptr)
             chain.push_back(painted);
         else if (auto *windowed = dynamic_cast<TWinControl *>(component);
                  windowed != nullptr && ImplOf(*windowed).widget && windowed->TabStop())
@@ -41,6 +43,20 @@ std::vector<TControl *> TabChain(const TForm &form)
                 return a->Left() < b->Left();
             });
             row = end;
+        }
+        // A box laid over a letter of a sentence comes right after the sentence, wherever
+        // along the line the letter is.
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (chain[i]->IsGraphic())
+                continue;
+            const QPoint centre = Centre(*chain[i]);
+            const auto head = std::find_if(
+                chain.begin() + std::ptrdiff_t(i), chain.end(), [&centre](const TControl *c) {
+                    return HeadsSentence(*c) && SentenceRect(*c).contains(centre);
+                });
+            if (head != chain.end())
+                std::rotate(chain.begin() + std::ptrdiff_t(i),
+                            chain.begin() + std::ptrdiff_t(i) + 1, head + 1);
         }
     }
     // The windowed controls keep their own tab order, in the places they hold in the chain.
@@ -70,9 +86,10 @@ bool KeyFocus::TabEligible(const TControl &control) const
                widget->isEnabled();
     }
     const auto &painted = static_cast<const TGraphicControl &>(control);
-    if (!painted.TabStop())
+    if (!painted.TabStop() || SentenceHead(painted) != nullptr)
         return false;
-    if (!painted.KeyPlaces().empty())
+    // A sentence stays, though a box lies over one of its letters.
+    if (!painted.KeyPlaces().empty() || HeadsSentence(painted))
         return true;
     // Under a windowed control (a box laid over its letter) no click reaches it, nor a key.
     const QPoint centre = Centre(control);
@@ -88,9 +105,11 @@ bool KeyFocus::TabEligible(const TControl &control) const
 bool KeyFocus::TabTo(bool next)
 {
     m_keyed = true;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus == &m_window && m_focus != nullptr && TabEligible(*m_focus) && TabInSentence(next))
+        return true;
     const std::vector<TControl *> chain = TabChain(m_window.form);
     const int count = int(chain.size());
-    const QWidget *focus = QApplication::focusWidget();
     int at = -1;
     for (int i = 0; i < count; ++i) {
         const TControl *control = chain[std::size_t(i)];

@@ -5,6 +5,7 @@
 
 #include "core/convert.h"
 #include "form/formwindow.h"
+#include "form/sentence.h"
 #include "switch/board.h"
 #include "switch/windows.h"
 
@@ -43,6 +44,21 @@ void Scanner::Go(const Target &target, QWidget *context)
         window->Keys().UpdateMarks();
         Tell(context, QStringLiteral("назад"));
         break;
+    case Target::Word:
+        window->Keys().Frame(target.index, false);
+        break;
+    case Target::Letter:
+        window->Keys().Frame(target.index, true);
+        break;
+    case Target::LeaveWord: {
+        KeyFocus &keys = window->Keys();
+        keys.UpdateMarks();
+        keys.m_caret = target.index;
+        keys.m_onLetter = false;
+        keys.UpdateMarks();
+        Tell(context, QStringLiteral("назад"));
+        break;
+    }
     case Target::DropPlace:
         window->Keys().m_carrying.ChoosePlace(target.index);
         break;
@@ -79,6 +95,17 @@ void Scanner::Act(const Target &target, QWidget *context)
     case Target::Control:
         if (target.control->IsGraphic()) {
             auto *painted = static_cast<TGraphicControl *>(target.control);
+            if (HeadsSentence(*painted)) {
+                m_moving = true;
+                window->Keys().MoveFocus(painted, Qt::TabFocusReason);
+                m_moving = false;
+                m_open = painted;
+                m_openWord = -1;
+                const std::vector<Word> words = Words(SentenceText(*painted));
+                Go({Target::Word, painted, nullptr, words.empty() ? 0 : words.front().start},
+                   context);
+                return;
+            }
             if (!painted->KeyPlaces().empty()) {
                 m_open = painted;
                 Go({Target::Place, painted, nullptr, 0}, context);
@@ -125,8 +152,21 @@ void Scanner::Act(const Target &target, QWidget *context)
         SendKey(window, Qt::Key_Space);
         m_current = target;
         break;
+    case Target::Word:
+        m_openWord = target.index;
+        Go({Target::Letter, target.control, nullptr, target.index}, context);
+        return;
+    case Target::Letter:
+        SendKey(window, Qt::Key_Space);
+        m_current = target;
+        break;
+    case Target::LeaveWord:
+        m_openWord = -1;
+        m_current = Target{Target::Word, target.control, nullptr, target.index};
+        break;
     case Target::LeavePlaces:
         m_open = nullptr;
+        m_openWord = -1;
         window->Keys().m_marker = false;
         window->Keys().UpdateMarks();
         m_current = Target{Target::Control, target.control, nullptr, -1};

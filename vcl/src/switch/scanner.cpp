@@ -131,8 +131,10 @@ void Scanner::Refresh()
         (m_board->Box() == nullptr || !m_board->Box()->isVisible() || !m_board->isVisible()))
         CloseBoard();
     if (auto *window = dynamic_cast<FormWindow *>(context);
-        m_open != nullptr && (window == nullptr || window->Keys().Focused() != m_open))
+        m_open != nullptr && (window == nullptr || window->Keys().Focused() != m_open)) {
         m_open = nullptr;
+        m_openWord = -1;
+    }
     const std::vector<Target> targets = Targets(context);
     const int at = CurrentIndex(targets, context);
     if (at < 0) {

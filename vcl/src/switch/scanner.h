@@ -2,8 +2,9 @@
 
 // Switch access: a highlight walks the things of the window in use, moved by itself (one
 // switch) or by Space (two switches), and a press chooses what it stands on. Choosing does
-// what Space does on it with the keyboard; a control with places, a carried picture, a radio
-// group and a typed box open the things within them, each with a way back.
+// what Space does on it with the keyboard; a control with places, a sentence painted in parts
+// (its words, then a word's letters), a carried picture, a radio group and a typed box open the
+// things within them, each with a way back.
 
 #include "core/clock.h"
 #include "switch/options.h"
@@ -33,7 +34,10 @@ struct Target
         Control,     // a control of the window's chain
         RadioItem,   // an item of a radio group: choosing checks it
         Place,       // a place of the opened control: choosing clicks there
-        LeavePlaces, // the opened control as a whole: choosing closes its places
+        LeavePlaces, // the opened control as a whole: choosing closes its places or words
+        Word,        // a word of the opened sentence: choosing opens its letters
+        Letter,      // a letter of the opened word: choosing clicks it
+        LeaveWord,   // the opened word as a whole: choosing goes back to the words
         DropPlace,   // the carried picture held over a drop place: choosing lets it go there
         PutBack,     // the carried picture where it was picked up: choosing puts it back
         BoardRow,    // a row of the letter board: choosing opens it
@@ -92,7 +96,8 @@ private:
     QPointer<HighlightFrame> m_frame;
     QPointer<LetterBoard> m_board;
     int m_boardRow = -1;        // the opened row of the board
-    TControl *m_open = nullptr; // the control whose places are open
+    TControl *m_open = nullptr; // the control whose places, or the sentence whose words, are open
+    int m_openWord = -1;        // the start of the opened word of that sentence
     std::int64_t m_lastPress = 0;
     bool m_pressed = false;  // a press has been taken since the start
     QEvent *m_own = nullptr; // the key event the scanner sends

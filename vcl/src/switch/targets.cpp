@@ -4,6 +4,7 @@
 
 #include "core/convert.h"
 #include "form/formwindow.h"
+#include "form/sentence.h"
 #include "switch/board.h"
 #include "switch/windows.h"
 
@@ -56,6 +57,19 @@ std::vector<Target> Scanner::Targets(QWidget *context) const
         targets.push_back({Target::PutBack, carried, nullptr, -1});
         return targets;
     }
+    if (m_open != nullptr && m_open == keys.Focused() && HeadsSentence(*m_open)) {
+        const std::vector<Word> words = Words(SentenceText(*m_open));
+        if (m_openWord < 0) {
+            for (const Word &word : words)
+                targets.push_back({Target::Word, m_open, nullptr, word.start});
+            targets.push_back({Target::LeavePlaces, m_open, nullptr, -1});
+        } else if (const Word *word = WordAt(words, m_openWord)) {
+            for (int i = word->start; i < word->end; ++i)
+                targets.push_back({Target::Letter, m_open, nullptr, i});
+            targets.push_back({Target::LeaveWord, m_open, nullptr, word->start});
+        }
+        return targets;
+    }
     if (m_open != nullptr && m_open == keys.Focused() && keys.TabEligible(*m_open)) {
         for (int i = 0; i < int(keys.Focused()->KeyPlaces().size()); ++i)
             targets.push_back({Target::Place, m_open, nullptr, i});
@@ -101,6 +115,14 @@ std::optional<Target> Scanner::Derived(QWidget *context) const
             return Target{Target::DropPlace, carried, nullptr, keys.m_carrying.m_dropPlace};
         return Target{Target::PutBack, carried, nullptr, -1};
     }
+    if (m_open != nullptr && m_open == keys.Focused() && HeadsSentence(*m_open)) {
+        if (m_openWord >= 0)
+            return keys.m_onLetter ? Target{Target::Letter, m_open, nullptr, keys.m_caret}
+                                   : Target{Target::LeaveWord, m_open, nullptr, m_openWord};
+        const std::vector<Word> words = Words(SentenceText(*m_open));
+        const Word *word = WordAt(words, keys.m_caret);
+        return Target{Target::Word, m_open, nullptr, word != nullptr ? word->start : 0};
+    }
     if (m_open != nullptr && m_open == keys.Focused()) {
         if (keys.m_marker)
             return Target{Target::Place, m_open, nullptr, keys.m_place};
@@ -139,7 +161,7 @@ QRect Scanner::RectOf(const Target &target, QWidget *context) const
     case Target::PutBack:
         if (const QWidget *widget = ControlWidget(*target.control))
             return InWindow(*widget, *context);
-        return ToQRect(target.control->BoundsRect());
+        return SentenceRect(*target.control);
     case Target::RadioItem:
         if (const QWidget *group = ControlWidget(*target.control))
             if (const QAbstractButton *item =
@@ -152,6 +174,14 @@ QRect Scanner::RectOf(const Target &target, QWidget *context) const
         const QPoint at(target.control->Left() + place.x, target.control->Top() + place.y);
         return {at - QPoint(kPlaceHalf, kPlaceHalf), at + QPoint(kPlaceHalf, kPlaceHalf)};
     }
+    case Target::Word:
+    case Target::LeaveWord: {
+        const std::vector<Word> words = Words(SentenceText(*target.control));
+        const Word *word = WordAt(words, target.index);
+        return word != nullptr ? LettersRect(*target.control, word->start, word->end) : QRect();
+    }
+    case Target::Letter:
+        return LetterRect(*target.control, target.index);
     case Target::BoardRow:
     case Target::LeaveRow:
         return m_board->RowRect(target.index);
