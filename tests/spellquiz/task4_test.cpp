@@ -181,10 +181,11 @@ private slots:
         QVERIFY(t.Untouched());
         t.kit.Keys("Right Right");
         const auto wrong = FrameSpan(*t.form, 84, 130);
-        QCOMPARE(heard.News(), (std::vector<std::string>{"спесила", "с", "п", "е", "с"}));
         QCOMPARE(wrong.second - wrong.first, right.second - right.first);
         QVERIFY(wrong.first <= 168 && wrong.second >= 186);
+        // The box is heard as it takes the focus; the sentence's end moved aside is no news.
         t.kit.Press(kit::Key::Space);
+        QCOMPARE(heard.News(), (std::vector<std::string>{"спесила", "с", "п", "е", "с"}));
         QVERIFY(t.Edit("Edit2").Visible());
         QCOMPARE(t.Focused(), std::string("Edit2"));
         QCOMPARE(t.Caption("Label4"), std::string(" ила в школу."));

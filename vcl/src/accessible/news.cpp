@@ -97,7 +97,9 @@ ChangesTold::~ChangesTold()
             continue;
         if (!seen.visible)
             news << now.simplified();
-        else if (now != seen.text)
+        // A text only moved along by a blank (a sentence's end made room for a box) says
+        // nothing new.
+        else if (now.simplified() != seen.text.simplified())
             // A line added to a memo is told alone; a label's word or sentence, built a piece
             // at a time, whole.
             news << (dynamic_cast<const TMemo *>(&control) != nullptr && !seen.text.isEmpty() &&
