@@ -1,3 +1,4 @@
+#include "heard.h"
 #include "play.h"
 
 #include "Unit2.h"
@@ -46,6 +47,38 @@ const QList<int> Row3 = {31, 32, 33, 34, 35};
 
 constexpr int BareX = 20;
 constexpr int BareY = 150;
+
+// Tab's walk from the window's first focus round to it: each control by its name, a row's
+// result with what a screen reader hears of it.
+QStringList Walk(kit::Kit &kit, TForm &form, kit::Heard &heard)
+{
+    const std::string first = kit::Kit::FocusedName(form);
+    QStringList walked;
+    for (int i = 0; i < 40; ++i) {
+        heard.Clear();
+        kit.Press(kit::Key::Tab);
+        const std::string name = kit::Kit::FocusedName(form);
+        QString step = play::Q(name);
+        if (name == "Label3" || name == "Label4" || name == "Label5")
+            step += ": " + play::Q(heard.Focused().empty() ? "" : heard.Focused().back());
+        walked << step;
+        if (name == first)
+            break;
+    }
+    return walked;
+}
+
+void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
+{
+    for (int i = 0; i < 40 && kit::Kit::FocusedName(form) != name; ++i)
+        kit.Press(kit::Key::Tab);
+    QCOMPARE(kit::Kit::FocusedName(form), name);
+}
+
+const QStringList FreshWalk = {"BitBtn2", "Label11", "Label12", "Label13", "Label14",
+                               "Label15", "Label16", "Label17", "Label21", "Label22",
+                               "Label23", "Label24", "Label25", "Label31", "Label32",
+                               "Label33", "Label34", "Label35", "BitBtn1"};
 
 } // namespace
 
@@ -246,6 +279,81 @@ private slots:
             QCOMPARE(kit::Kit::PixelAt(form, letter.Left() + 1, letter.Top() + 1),
                      ColorToRGB(clYellow));
         });
+    }
+
+    // Tab reaches each row's word after the row's letters, heard as built so far, once the row
+    // holds a letter; the reset leaves the rows out again.
+    void resultsByTab_data()
+    {
+        QTest::addColumn<QList<int>>("letters");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("walk");
+        QTest::newRow("nothing built") << QList<int>{} << false << FreshWalk;
+        QTest::newRow("two rows begun")
+            << QList<int>{13, 11, 32} << false
+            << QStringList{"BitBtn2",    "Label12", "Label14", "Label15", "Label16",   "Label17",
+                           "Label3: ПО", "Label21", "Label22", "Label23", "Label24",   "Label25",
+                           "Label31",    "Label33", "Label34", "Label35", "Label5: Ш", "BitBtn1"};
+        QTest::newRow("all built") << Pomidor + Row2 + Shkola << false
+                                   << QStringList{"BitBtn2", "Label3: ПОМИДОР", "Label4: КЛУКА",
+                                                  "Label5: ШКОЛА", "BitBtn1"};
+        QTest::newRow("reset") << QList<int>{13, 11, 32} << true << FreshWalk;
+    }
+    void resultsByTab()
+    {
+        QFETCH(QList<int>, letters);
+        QFETCH(bool, reset);
+        QFETCH(QStringList, walk);
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = app.Form<TForm2>();
+        play::Modal(kit, form, [&](TForm &) {
+            ClickAll(kit, form, letters);
+            if (reset)
+                kit.Click(form, "BitBtn1");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
+            QCOMPARE(Walk(kit, form, heard), walk);
+        });
+    }
+
+    // A row built by keys alone: each letter taken is heard with the word so far, and the last
+    // one leaves the focus on the word; the check is reached from there.
+    void rowByKeysHeardWhole()
+    {
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = app.Form<TForm2>();
+        play::Modal(kit, form, [&](TForm &) {
+            QString built;
+            for (int number : Pomidor) {
+                TabTo(kit, form, Letter(number));
+                built += Caption(form, Letter(number));
+                heard.Clear();
+                kit.Press(kit::Key::Space);
+                QCOMPARE(Caption(form, "Label3"), built);
+                // Told beside the focus that moved on, or as the focus where it is the word.
+                const auto news = heard.News();
+                const auto focused = heard.Focused();
+                QVERIFY2(
+                    (news.size() == 1 && play::Q(news.front()).startsWith(built + ". ")) ||
+                        (news.empty() && focused == std::vector<std::string>{built.toStdString()}),
+                    qPrintable(built));
+            }
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("Label3"));
+            QCOMPARE(heard.Focused(), std::vector<std::string>{"ПОМИДОР"});
+            QVERIFY(heard.News().empty());
+            kit.Press(kit::Key::Space); // a word takes no press
+            QCOMPARE(Caption(form, "Label3"), QString("ПОМИДОР"));
+            ClickAll(kit, form, Kukla + Shkola);
+            kit.Keys("Tab Tab Tab Tab");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn2"));
+            kit.Press(kit::Key::Enter);
+        });
+        QCOMPARE(play::Messages(kit), QStringList{Done});
     }
 
     // Random moves and clicks: each row's letters are either in the row or in its result.
