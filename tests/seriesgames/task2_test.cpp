@@ -48,26 +48,6 @@ const QList<int> Row3 = {31, 32, 33, 34, 35};
 constexpr int BareX = 20;
 constexpr int BareY = 150;
 
-// Tab's walk from the window's first focus round to it: each control by its name, a row's
-// result with what a screen reader hears of it.
-QStringList Walk(kit::Kit &kit, TForm &form, kit::Heard &heard)
-{
-    const std::string first = kit::Kit::FocusedName(form);
-    QStringList walked;
-    for (int i = 0; i < 40; ++i) {
-        heard.Clear();
-        kit.Press(kit::Key::Tab);
-        const std::string name = kit::Kit::FocusedName(form);
-        QString step = play::Q(name);
-        if (name == "Label3" || name == "Label4" || name == "Label5")
-            step += ": " + play::Q(heard.Focused().empty() ? "" : heard.Focused().back());
-        walked << step;
-        if (name == first)
-            break;
-    }
-    return walked;
-}
-
 void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
 {
     for (int i = 0; i < 40 && kit::Kit::FocusedName(form) != name; ++i)
@@ -75,10 +55,23 @@ void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
     QCOMPARE(kit::Kit::FocusedName(form), name);
 }
 
-const QStringList FreshWalk = {"BitBtn2", "Label11", "Label12", "Label13", "Label14",
-                               "Label15", "Label16", "Label17", "Label21", "Label22",
-                               "Label23", "Label24", "Label25", "Label31", "Label32",
-                               "Label33", "Label34", "Label35", "BitBtn1"};
+// What Tab reads from "Начать сначала": the check, then each row's letters and, once it holds
+// one, the row's word.
+QStringList HeardRows(const QStringList &row1, const QStringList &row2, const QStringList &row3)
+{
+    QStringList walk{"BitBtn2"};
+    for (const QStringList &row : {row1, row2, row3})
+        walk += row;
+    return walk << "BitBtn1";
+}
+
+QStringList Letters(int row, const QString &letters)
+{
+    QStringList heard;
+    for (const QChar letter : letters)
+        heard << QStringLiteral("%1, ряд %2").arg(letter).arg(row);
+    return heard;
+}
 
 } // namespace
 
@@ -288,16 +281,16 @@ private slots:
         QTest::addColumn<QList<int>>("letters");
         QTest::addColumn<bool>("reset");
         QTest::addColumn<QStringList>("walk");
-        QTest::newRow("nothing built") << QList<int>{} << false << FreshWalk;
+        const QStringList fresh =
+            HeardRows(Letters(1, "ОДПИРМО"), Letters(2, "КЛУКА"), Letters(3, "ОШЛКА"));
+        QTest::newRow("nothing built") << QList<int>{} << false << fresh;
         QTest::newRow("two rows begun")
             << QList<int>{13, 11, 32} << false
-            << QStringList{"BitBtn2",    "Label12", "Label14", "Label15", "Label16",   "Label17",
-                           "Label3: ПО", "Label21", "Label22", "Label23", "Label24",   "Label25",
-                           "Label31",    "Label33", "Label34", "Label35", "Label5: Ш", "BitBtn1"};
-        QTest::newRow("all built") << Pomidor + Row2 + Shkola << false
-                                   << QStringList{"BitBtn2", "Label3: ПОМИДОР", "Label4: КЛУКА",
-                                                  "Label5: ШКОЛА", "BitBtn1"};
-        QTest::newRow("reset") << QList<int>{13, 11, 32} << true << FreshWalk;
+            << HeardRows(Letters(1, "ДИРМО") << "ПО", Letters(2, "КЛУКА"),
+                         Letters(3, "ОЛКА") << "Ш");
+        QTest::newRow("all built")
+            << Pomidor + Row2 + Shkola << false << HeardRows({"ПОМИДОР"}, {"КЛУКА"}, {"ШКОЛА"});
+        QTest::newRow("reset") << QList<int>{13, 11, 32} << true << fresh;
     }
     void resultsByTab()
     {
@@ -314,7 +307,7 @@ private slots:
             if (reset)
                 kit.Click(form, "BitBtn1");
             QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
-            QCOMPARE(Walk(kit, form, heard), walk);
+            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
         });
     }
 
