@@ -23,6 +23,8 @@ TForm2::TForm2()
     SetFormPosition(poScreenCenter);
     SetClientSize(536, 348);
     SetResetOnShow(true);
+    // A row's letters, then the word they build: Tab reads what was built before the check.
+    SetTabInReadingOrder(true);
     OnActivate = Handler(this, &TForm2::BitBtn1Click);
     OnMouseMove = Handler(this, &TForm2::FormMouseMove);
 
@@ -132,6 +134,8 @@ void TForm2::BitBtn1Click(TObject *)
     for (int R = 1; R <= 3; ++R) {
         LabelRef[R + 2] = dynamic_cast<TLabel *>(FindComponent("Label" + IntToStr(R + 2)));
         LabelRef[R + 2]->SetCaption("");
+        // An empty row has nothing to read: Tab passes it by until it holds a letter.
+        LabelRef[R + 2]->SetTabStop(false);
     }
 }
 
@@ -165,6 +169,7 @@ void TForm2::LabelsClick(int R, int C)
     if (!letter->Visible())
         return;
     LabelRef[R + 2]->SetCaption(LabelRef[R + 2]->Caption() + letter->Caption());
+    LabelRef[R + 2]->SetTabStop(true);
     letter->SetVisible(false);
 }
 

@@ -153,8 +153,11 @@ void TForm3::BitBtn1Click(TObject *)
         TreeLabels[N] = dynamic_cast<TLabel *>(FindComponent("Label" + IntToStr(N)));
     for (int N = 3; N <= 12; ++N)
         TreeLabels[N]->SetVisible(true);
-    for (int N = 13; N <= 17; ++N)
+    // After the tree, Tab reads each word row, from the first syllable it takes on.
+    for (int N = 13; N <= 17; ++N) {
         TreeLabels[N]->SetCaption("");
+        TreeLabels[N]->SetTabStop(false);
+    }
 }
 
 void TForm3::LabelsClick(int N)
@@ -163,6 +166,7 @@ void TForm3::LabelsClick(int N)
     if (SyllableToggle)
         ++WordRow;
     TreeLabels[WordRow]->SetCaption(TreeLabels[WordRow]->Caption() + TreeLabels[N]->Caption());
+    TreeLabels[WordRow]->SetTabStop(true);
     TreeLabels[N]->SetVisible(false);
 }
 

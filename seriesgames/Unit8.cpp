@@ -24,6 +24,7 @@ void TakeWord(int N)
 {
     TLabel *sentence = Application->Form<TForm8>().Label8;
     sentence->SetCaption(sentence->Caption() + WordLabels[N]->Caption() + " ");
+    sentence->SetTabStop(true);
     WordLabels[N]->SetVisible(false);
 }
 
@@ -148,6 +149,8 @@ void TForm8::BitBtn1Click(TObject *)
     for (int N = 1; N <= 5; ++N)
         WordLabels[N]->SetVisible(true);
     Label8->SetCaption("");
+    // After the words, Tab reads the sentence so far, from its first word on.
+    Label8->SetTabStop(false);
 }
 
 void TForm8::BitBtn2Click(TObject *)

@@ -2,6 +2,7 @@
 
 // Playing the series' windows as the menu does: modally, so that each sets itself up.
 
+#include "heard.h"
 #include "kit.h"
 
 #include <QString>
@@ -54,6 +55,25 @@ inline QStringList Labels(vcl::TForm &form)
                           .arg(label->Color(), 8, 16, QChar('0'))
                           .arg(Q(label->Caption()));
     return labels;
+}
+
+// Tab's walk from the window's first focus round to it, as a screen reader hears it: a painted
+// control by what is heard as it takes the focus, a windowed one by its own name.
+inline QStringList HeardWalk(kit::Kit &kit, vcl::TForm &form, kit::Heard &heard)
+{
+    const std::string first = kit::Kit::FocusedName(form);
+    QStringList walked;
+    for (int i = 0; i < 40; ++i) {
+        heard.Clear();
+        kit.Press(kit::Key::Tab);
+        const std::string name = kit::Kit::FocusedName(form);
+        const std::vector<std::string> focused = heard.Focused();
+        walked << (kit::Kit::Get(form, name).IsGraphic() && !focused.empty() ? Q(focused.back())
+                                                                             : Q(name));
+        if (name == first)
+            break;
+    }
+    return walked;
 }
 
 // The texts of the message boxes shown so far, each as "kind: text".

@@ -1,3 +1,4 @@
+#include "heard.h"
 #include "play.h"
 
 #include "Unit2.h"
@@ -46,6 +47,31 @@ const QList<int> Row3 = {31, 32, 33, 34, 35};
 
 constexpr int BareX = 20;
 constexpr int BareY = 150;
+
+void TabTo(kit::Kit &kit, TForm &form, const std::string &name)
+{
+    for (int i = 0; i < 40 && kit::Kit::FocusedName(form) != name; ++i)
+        kit.Press(kit::Key::Tab);
+    QCOMPARE(kit::Kit::FocusedName(form), name);
+}
+
+// What Tab reads from "Начать сначала": the check, then each row's letters and, once it holds
+// one, the row's word.
+QStringList HeardRows(const QStringList &row1, const QStringList &row2, const QStringList &row3)
+{
+    QStringList walk{"BitBtn2"};
+    for (const QStringList &row : {row1, row2, row3})
+        walk += row;
+    return walk << "BitBtn1";
+}
+
+QStringList Letters(int row, const QString &letters)
+{
+    QStringList heard;
+    for (const QChar letter : letters)
+        heard << QStringLiteral("%1, ряд %2").arg(letter).arg(row);
+    return heard;
+}
 
 } // namespace
 
@@ -246,6 +272,81 @@ private slots:
             QCOMPARE(kit::Kit::PixelAt(form, letter.Left() + 1, letter.Top() + 1),
                      ColorToRGB(clYellow));
         });
+    }
+
+    // Tab reaches each row's word after the row's letters, heard as built so far, once the row
+    // holds a letter; the reset leaves the rows out again.
+    void resultsByTab_data()
+    {
+        QTest::addColumn<QList<int>>("letters");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList fresh =
+            HeardRows(Letters(1, "ОДПИРМО"), Letters(2, "КЛУКА"), Letters(3, "ОШЛКА"));
+        QTest::newRow("nothing built") << QList<int>{} << false << fresh;
+        QTest::newRow("two rows begun")
+            << QList<int>{13, 11, 32} << false
+            << HeardRows(Letters(1, "ДИРМО") << "ПО", Letters(2, "КЛУКА"),
+                         Letters(3, "ОЛКА") << "Ш");
+        QTest::newRow("all built")
+            << Pomidor + Row2 + Shkola << false << HeardRows({"ПОМИДОР"}, {"КЛУКА"}, {"ШКОЛА"});
+        QTest::newRow("reset") << QList<int>{13, 11, 32} << true << fresh;
+    }
+    void resultsByTab()
+    {
+        QFETCH(QList<int>, letters);
+        QFETCH(bool, reset);
+        QFETCH(QStringList, walk);
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = app.Form<TForm2>();
+        play::Modal(kit, form, [&](TForm &) {
+            ClickAll(kit, form, letters);
+            if (reset)
+                kit.Click(form, "BitBtn1");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
+            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
+        });
+    }
+
+    // A row built by keys alone: each letter taken is heard with the word so far, and the last
+    // one leaves the focus on the word; the check is reached from there.
+    void rowByKeysHeardWhole()
+    {
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = app.Form<TForm2>();
+        play::Modal(kit, form, [&](TForm &) {
+            QString built;
+            for (int number : Pomidor) {
+                TabTo(kit, form, Letter(number));
+                built += Caption(form, Letter(number));
+                heard.Clear();
+                kit.Press(kit::Key::Space);
+                QCOMPARE(Caption(form, "Label3"), built);
+                // Told beside the focus that moved on, or as the focus where it is the word.
+                const auto news = heard.News();
+                const auto focused = heard.Focused();
+                QVERIFY2(
+                    (news.size() == 1 && play::Q(news.front()).startsWith(built + ". ")) ||
+                        (news.empty() && focused == std::vector<std::string>{built.toStdString()}),
+                    qPrintable(built));
+            }
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("Label3"));
+            QCOMPARE(heard.Focused(), std::vector<std::string>{"ПОМИДОР"});
+            QVERIFY(heard.News().empty());
+            kit.Press(kit::Key::Space); // a word takes no press
+            QCOMPARE(Caption(form, "Label3"), QString("ПОМИДОР"));
+            ClickAll(kit, form, Kukla + Shkola);
+            kit.Keys("Tab Tab Tab Tab");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn2"));
+            kit.Press(kit::Key::Enter);
+        });
+        QCOMPARE(play::Messages(kit), QStringList{Done});
     }
 
     // Random moves and clicks: each row's letters are either in the row or in its result.

@@ -250,6 +250,44 @@ private slots:
         });
     }
 
+    // After the tree, Tab reads each word row as built so far, once it holds a syllable; the
+    // reset leaves the rows out again.
+    void rowsByTab_data()
+    {
+        QTest::addColumn<QList<int>>("syllables");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList fresh = {"BitBtn2", "РА", "МЯ", "ШИ", "ЗА", "ВОД",
+                                   "КНИ",     "МА", "НА", "ГА", "СО", "BitBtn1"};
+        QTest::newRow("nothing built") << QList<int>{} << false << fresh;
+        QTest::newRow("two rows begun")
+            << QList<int>{3, 9, 4} << false
+            << QStringList{"BitBtn2", "ШИ", "ЗА",   "ВОД", "КНИ",    "НА",
+                           "ГА",      "СО", "РАМА", "МЯ",  "BitBtn1"};
+        QTest::newRow("all built")
+            << InOrder << false
+            << QStringList{"BitBtn2", "РАМА", "МЯСО", "ШИНА", "ЗАВОД", "КНИГА", "BitBtn1"};
+        QTest::newRow("reset") << QList<int>{3, 9, 4} << true << fresh;
+    }
+    void rowsByTab()
+    {
+        QFETCH(QList<int>, syllables);
+        QFETCH(bool, reset);
+        QFETCH(QStringList, walk);
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm &form = app.Form<TForm3>();
+        play::Modal(kit, form, [&](TForm &) {
+            ClickAll(kit, form, syllables);
+            if (reset)
+                kit.Click(form, "BitBtn1");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
+            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
+        });
+    }
+
     // Every syllable lies on the green of the tree, its lime box blending with it (a
     // corner may touch the outline: the fonts here run a little wider than the layout).
     void syllablesOnTheTree()

@@ -194,6 +194,41 @@ private slots:
         QCOMPARE(MistakeCount, 0);
     }
 
+    // After the words, Tab reads the sentence so far, once it holds a word; the reset leaves
+    // it out again.
+    void sentenceByTab_data()
+    {
+        QTest::addColumn<QList<int>>("labels");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList fresh = {"BitBtn2", "В", "ДЕТИ", "БЕЛКУ", "ЛЕСУ", "ВИДЕЛИ", "BitBtn1"};
+        QTest::newRow("nothing taken") << QList<int>{} << false << fresh;
+        QTest::newRow("two taken")
+            << QList<int>{3, 6} << false
+            << QStringList{"BitBtn2", "ДЕТИ", "БЕЛКУ", "ВИДЕЛИ", "В ЛЕСУ ", "BitBtn1"};
+        QTest::newRow("all taken")
+            << Right << false << QStringList{"BitBtn2", "В ЛЕСУ ДЕТИ ВИДЕЛИ БЕЛКУ ", "BitBtn1"};
+        QTest::newRow("reset") << QList<int>{3, 6} << true << fresh;
+    }
+    void sentenceByTab()
+    {
+        QFETCH(QList<int>, labels);
+        QFETCH(bool, reset);
+        QFETCH(QStringList, walk);
+        kit::Heard heard;
+        TApplication app;
+        StartProgram(app);
+        kit::Kit kit;
+        TForm8 &form = app.Form<TForm8>();
+        play::Modal(kit, form, [&](TForm &) {
+            Take(kit, form, labels);
+            if (reset)
+                kit.Click(form, "BitBtn1");
+            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
+            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
+        });
+    }
+
     // A word under the pointer turns yellow; it stays so while the pointer moves on to
     // another control, and turns back over the bare window or another word.
     void hover()
