@@ -143,6 +143,11 @@ public:
         end->SetBounds(letter->Left() + letter->Width(), 10, 0, 0);
         end->SetCaption(" спит.");
         ReadAsOne({head, letter, end});
+        // A word built so far: Tab stops at it to read it.
+        auto *built = Make<TLabel>(this, "Built");
+        built->SetBounds(10, 50, 0, 0);
+        built->SetCaption("КО");
+        built->SetTabStop(true);
         auto *done = Make<TButton>(this, "Done");
         done->SetBounds(10, 100, 80, 30);
     }
@@ -418,6 +423,26 @@ private slots:
         press(kit::Key::Enter);
         QCOMPARE(Shown::Lit(), std::string("word 0"));
         QCOMPARE(heard.News(), (Log{"Код", "спит.", "назад", "Код", "К", "о", "д", "назад"}));
+    }
+
+    // A text Tab stops at only to be read has nothing to choose: the highlight passes it by.
+    void onlyReadTextsArePassedBy()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TSentence>();
+        kit::Kit kit;
+        kit.Show(*form);
+        for (int i = 0; i < 5 && kit::Kit::FocusedName(*form) != "Built"; ++i)
+            kit.Press(kit::Key::Tab);
+        QCOMPARE(kit::Kit::FocusedName(*form), std::string("Built"));
+        Switched switched(detail::SwitchMode::Step);
+        Log lit;
+        for (int i = 0; i < 4; ++i) {
+            kit.Press(kit::Key::Space);
+            kit.Advance(400);
+            lit.push_back(Shown::Lit());
+        }
+        QCOMPARE(lit, (Log{"Head", "Done", "Head", "Done"}));
     }
 
     // Choosing a radio item checks it, and the highlight stays on it.

@@ -4,6 +4,7 @@
 
 #include "core/convert.h"
 #include "form/formwindow.h"
+#include "form/pointer.h"
 #include "form/sentence.h"
 #include "switch/board.h"
 #include "switch/windows.h"
@@ -13,6 +14,21 @@
 #include <QButtonGroup>
 
 namespace vcl::detail {
+
+namespace {
+
+// A painted text that Tab stops at to be read (a word built so far) but that nothing is done
+// with: choosing it would do nothing, so the highlight passes it by.
+bool OnlyRead(const TControl &control)
+{
+    if (!control.IsGraphic())
+        return false;
+    const auto &painted = static_cast<const TGraphicControl &>(control);
+    return !Clickable(painted) && !Draggable(painted) && painted.KeyPlaces().empty() &&
+           !HeadsSentence(painted);
+}
+
+} // namespace
 
 // A window that is left without the window system's activation (a box over it closed) is
 // still the one in use while it is shown.
@@ -77,7 +93,7 @@ std::vector<Target> Scanner::Targets(QWidget *context) const
         return targets;
     }
     for (TControl *control : TabChain(window->form)) {
-        if (!keys.TabEligible(*control))
+        if (!keys.TabEligible(*control) || OnlyRead(*control))
             continue;
         if (dynamic_cast<TRadioGroup *>(control) != nullptr) {
             const std::vector<QAbstractButton *> items = ItemsOf(*control);
