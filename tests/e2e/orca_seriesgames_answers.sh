@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # seriesgames' answers with a real screen reader: Task 5's items heard as radio buttons with
 # their state, the marked one when its group takes the focus again; Task 6's typed answers
-# read back whole when their box is come back to.
+# read back whole when their box is come back to, with "selected" once, and a box left saying
+# nothing of its selection.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
@@ -46,9 +47,16 @@ key Tab
 wait_heard "БАНАН, РАБОТА, БАНКА text"
 type_text "барабан"
 orca_mark
+from=$ORCA_MARK
 key shift+Tab
 wait_heard "дерево selected"
+selected_once_after "$from"
 orca_mark
+from=$ORCA_MARK
 key Tab
 wait_heard "барабан selected"
-echo "PASS: seriesgames' radio items heard with their state, typed answers read back whole"
+selected_once_after "$from"
+# What the child selects is still heard: a letter taken off the selection.
+key shift+Left
+wait_heard "unselected"
+echo "PASS: seriesgames' radio items heard with their state; typed answers read back whole, selected once"

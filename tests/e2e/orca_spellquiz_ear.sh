@@ -2,7 +2,7 @@
 # spellquiz by ear with a real screen reader: Task 1's pictures found and named by what Orca
 # says, put in the order of their words' first sounds, each carried to its cell and the cell
 # heard with the picture in it, then the strip read back in order; Task 2's typed letter read
-# back whole when its box is come back to.
+# back whole when its box is come back to, "selected" said once.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
@@ -94,6 +94,8 @@ wait_heard "К ЗА"
 type_into_box "$task" 120 61 33 44 о
 wait_heard "ЗВ ЗДА"
 orca_mark
+from=$ORCA_MARK
 key shift+Tab
 wait_heard "о selected"
+selected_once_after "$from"
 echo "PASS: spellquiz Task 1 put in order by ear, and a typed letter read back"
