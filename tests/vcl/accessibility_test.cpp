@@ -366,6 +366,8 @@ private slots:
         QCOMPARE(groupIface->text(QAccessible::Name), QStringLiteral("1. КОТ"));
         QCOMPARE(groupIface->childCount(), 2);
         QCOMPARE(groupIface->child(1)->text(QAccessible::Name), QStringLiteral("б) два слога"));
+        // The group says its name as it takes the focus: no item is labelled by it as well.
+        QCOMPARE(groupIface->child(0)->relations(QAccessible::Label).size(), 0);
         const auto press = [groupIface](int item) {
             QAccessibleActionInterface *actions = groupIface->child(item)->actionInterface();
             actions->doAction(actions->actionNames().first());
