@@ -460,6 +460,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ReadWith(*form, {other->Label1}));
     }
 
+    // A sentence a memo begins and labels end is read whole where the memo is read, up to
+    // the next control a key reaches, without what is hidden; its letters stay the memo's.
+    void memoReadOnToItsSentencesEnd()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        form->Memo1->Lines().Add("Ты получил ");
+        form->Label1->SetCaption("5");
+        auto *word = Make<TLabel>(form, "Word");
+        word->SetBounds(10, 210, 100, 20);
+        word->SetCaption("баллов");
+        ReadWith(*form, {form->Memo1, form->Label1, form->Edit1, word});
+        kit::Kit kit;
+        kit.Show(*form);
+        QAccessibleTextInterface *memo = Child(*form, "Memo1")->textInterface();
+        int start = 0;
+        int end = 0;
+        const auto line = [&] {
+            return memo->textAtOffset(0, QAccessible::LineBoundary, &start, &end).simplified();
+        };
+        QCOMPARE(line(), QStringLiteral("Ты получил 5"));
+        QCOMPARE(memo->text(0, memo->characterCount()).simplified(),
+                 QStringLiteral("Ты получил 5"));
+        QVERIFY(memo->characterRect(memo->characterCount() - 1).isNull());
+        QVERIFY(!memo->characterRect(0).isNull());
+        form->Label1->Hide();
+        QCOMPARE(line(), QStringLiteral("Ты получил"));
+    }
+
     void textAndEditableText()
     {
         TApplication app;
