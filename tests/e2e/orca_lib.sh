@@ -72,6 +72,21 @@ wait_heard() {
   ORCA_MARK=$(heard_at "$words")
 }
 
+# What Orca said after the first n utterances up to the mark: what the steps since brought.
+spoken_after() {
+  spoken | sed -n "$(($1 + 1)),${ORCA_MARK}p"
+}
+
+# A text box left says nothing of its selection, and the box come to says its selected answer
+# with "selected" once: in what Orca said after the first n utterances up to the mark.
+selected_once_after() {
+  local said
+  said=$(spoken_after "$1")
+  if grep -q unselected <<< "$said" || [ "$(grep -c selected <<< "$said")" -ne 1 ]; then
+    fail "a box's selection was not said once, with the box:$(printf '\n  %s' "$said")"
+  fi
+}
+
 # Presses a control through AT-SPI, for a control the keys cannot reach yet.
 atspi_press() {
   PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" /usr/bin/python3 \

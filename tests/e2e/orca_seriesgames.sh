@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # seriesgames with a real screen reader and the keyboard alone: the menu announced, Task 1 built
-# with each syllable and each word heard, and the score screen's whole sentence with its mark.
+# with each syllable and each word heard, and the score screen's whole sentence with its mark,
+# once as it opens and again when Tab reaches the sentence.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
@@ -38,5 +39,13 @@ for caption in "Задание 2" "Задание 3" "Задание 4"; do
   close_window "$(wait_window "$caption")"
 done
 wait_window "Ваши баллы" > /dev/null
-wait_heard "Ты допустил 0 ошибок и получил 5 баллов"
-echo "PASS: seriesgames heard through Orca: the menu, Task 1 by keys and the score"
+wait_heard "Ваши баллы frame"
+from=$ORCA_MARK
+wait_heard "ОК push button"
+# The sentence with its mark, once as the window opens, and again when Tab reaches it.
+sentence="Ты допустил 0 ошибок и получил 5 баллов"
+heard=$(spoken_after "$from" | grep -cF "$sentence") || true
+[ "$heard" -eq 1 ] || fail "the score was said $heard times as its window opened:$(printf '\n  %s' "$(spoken_after "$from")")"
+key Tab
+wait_heard "$sentence"
+echo "PASS: seriesgames heard through Orca: the menu, Task 1 by keys and the score, whole with its mark"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # spellquiz by ear with a real screen reader: Task 1's pictures found and named by what Orca
 # says, put in the order of their words' first sounds, each carried to its cell and the cell
-# heard with the picture in it, then the strip read back in order; Task 2's typed letter read
-# back whole when its box is come back to.
+# heard with the picture in it, then the strip read back in order; Task 2's and Task 5's typed
+# letters read back whole when their box is come back to, "selected" said once, and a box left
+# saying nothing of its selection.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/orca_lib.sh"
 
@@ -94,6 +95,32 @@ wait_heard "К ЗА"
 type_into_box "$task" 120 61 33 44 о
 wait_heard "ЗВ ЗДА"
 orca_mark
+from=$ORCA_MARK
 key shift+Tab
 wait_heard "о selected"
-echo "PASS: spellquiz Task 1 put in order by ear, and a typed letter read back"
+selected_once_after "$from"
+close_window "$task"
+
+# Task 5: a letter in each of the first two rows, the first come back to and left again.
+for caption in 3 Form4; do
+  close_window "$(wait_window "$caption")"
+done
+task=$(wait_window 5)
+wait_heard "ОК push button"
+key Tab
+wait_heard "строка 1"
+type_into_box "$task" 272 77 97 49 д
+key Tab
+wait_heard "строка 2"
+type_into_box "$task" 240 125 129 49 з
+orca_mark
+from=$ORCA_MARK
+key shift+Tab
+wait_heard "д selected"
+selected_once_after "$from"
+orca_mark
+from=$ORCA_MARK
+key Tab
+wait_heard "з selected"
+selected_once_after "$from"
+echo "PASS: spellquiz Task 1 put in order by ear, and typed letters read back, selected once"

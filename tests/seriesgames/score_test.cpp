@@ -69,10 +69,20 @@ private slots:
             QStringList lines;
             QString shown;
             QString read;
+            QString readByTab;
             play::Modal(kit, form, [&](TForm &) {
-                // A screen reader reads the window with its whole sentence, the mark in it.
+                // A screen reader reads the window with its whole sentence, the mark in it,
+                // and the sentence again when Tab reaches it, by the line at its caret.
                 read = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())
                            ->text(QAccessible::Description);
+                kit.Press(kit::Key::Tab);
+                QAccessibleTextInterface *text =
+                    QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                        ->textInterface();
+                int start = 0;
+                int end = 0;
+                readByTab = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary,
+                                               &start, &end);
                 const TMemo &memo = kit::Kit::Get<TMemo>(form, "Memo1");
                 for (int i = 0; i < memo.Lines().Count(); ++i)
                     lines << Q(memo.Lines()[i]);
@@ -83,6 +93,7 @@ private slots:
             QCOMPARE(Caption(form, "Label1"), mark);
             QCOMPARE(Caption(form, "Label2"), word);
             QCOMPARE(read, sentence + " " + mark + " " + word);
+            QCOMPARE(readByTab.simplified(), read);
         }
         QCOMPARE(MistakeCount, count); // the close box leaves it alone
         QVERIFY(kit.messages.empty());

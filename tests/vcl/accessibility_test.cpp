@@ -366,6 +366,8 @@ private slots:
         QCOMPARE(groupIface->text(QAccessible::Name), QStringLiteral("1. КОТ"));
         QCOMPARE(groupIface->childCount(), 2);
         QCOMPARE(groupIface->child(1)->text(QAccessible::Name), QStringLiteral("б) два слога"));
+        // The group says its name as it takes the focus: no item is labelled by it as well.
+        QCOMPARE(groupIface->child(0)->relations(QAccessible::Label).size(), 0);
         const auto press = [groupIface](int item) {
             QAccessibleActionInterface *actions = groupIface->child(item)->actionInterface();
             actions->doAction(actions->actionNames().first());
@@ -456,6 +458,35 @@ private slots:
         // Only by its own controls, which go after it.
         auto *other = app.CreateForm<TTexts>();
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ReadWith(*form, {other->Label1}));
+    }
+
+    // A sentence a memo begins and labels end is read whole where the memo is read, up to
+    // the next control a key reaches, without what is hidden; its letters stay the memo's.
+    void memoReadOnToItsSentencesEnd()
+    {
+        TApplication app;
+        auto *form = app.CreateForm<TTexts>();
+        form->Memo1->Lines().Add("Ты получил ");
+        form->Label1->SetCaption("5");
+        auto *word = Make<TLabel>(form, "Word");
+        word->SetBounds(10, 210, 100, 20);
+        word->SetCaption("баллов");
+        ReadWith(*form, {form->Memo1, form->Label1, form->Edit1, word});
+        kit::Kit kit;
+        kit.Show(*form);
+        QAccessibleTextInterface *memo = Child(*form, "Memo1")->textInterface();
+        int start = 0;
+        int end = 0;
+        const auto line = [&] {
+            return memo->textAtOffset(0, QAccessible::LineBoundary, &start, &end).simplified();
+        };
+        QCOMPARE(line(), QStringLiteral("Ты получил 5"));
+        QCOMPARE(memo->text(0, memo->characterCount()).simplified(),
+                 QStringLiteral("Ты получил 5"));
+        QVERIFY(memo->characterRect(memo->characterCount() - 1).isNull());
+        QVERIFY(!memo->characterRect(0).isNull());
+        form->Label1->Hide();
+        QCOMPARE(line(), QStringLiteral("Ты получил"));
     }
 
     void textAndEditableText()

@@ -6,6 +6,7 @@
 #include "accessible/form.h"
 #include "accessible/modal.h"
 #include "accessible/screen.h"
+#include "accessible/tell.h"
 #include "controls/widgets.h"
 #include "form/formwindow.h"
 
@@ -36,6 +37,7 @@ void InstallAccessibility()
     static bool installed = false;
     if (!std::exchange(installed, true)) {
         QAccessible::installFactory(Factory);
+        SiftQtsTelling();
         HearTheForms();
     }
 }

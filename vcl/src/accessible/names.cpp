@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -217,16 +218,42 @@ QString SaidWhenPressed(const TControl &button)
     return found != SaidOnPress().end() ? found->second : QString();
 }
 
-bool ReadWithItsWindow(const QWidget &widget)
+namespace {
+
+// The texts the widget's window is read with from the widget on; none when it is not one.
+std::span<const TControl *const> WindowTextFrom(const QWidget &widget)
 {
     const auto *window = dynamic_cast<const FormWindow *>(widget.window());
     if (window == nullptr)
-        return false;
+        return {};
     const std::vector<const TControl *> &texts = AccessibilityOf(window->form).texts;
-    return std::any_of(texts.begin(), texts.end(), [&widget](const TControl *control) {
+    const auto at = std::find_if(texts.begin(), texts.end(), [&widget](const TControl *control) {
         return !control->IsGraphic() &&
                ImplOf(*static_cast<const TWinControl *>(control)).widget == &widget;
     });
+    return {at, texts.end()};
+}
+
+} // namespace
+
+bool ReadWithItsWindow(const QWidget &widget)
+{
+    return !WindowTextFrom(widget).empty();
+}
+
+QString ReadOn(const QWidget &widget)
+{
+    QString read;
+    const std::span<const TControl *const> from = WindowTextFrom(widget);
+    for (const TControl *control : from.empty() ? from : from.subspan(1)) {
+        if (!control->IsGraphic())
+            break;
+        if (!control->Visible())
+            continue;
+        if (const QString text = ShownText(*control).simplified(); !text.isEmpty())
+            read += QLatin1Char(' ') + text;
+    }
+    return read;
 }
 
 void NamingLabelChanged(const TControl &label)

@@ -37,6 +37,9 @@ QString SaidWhenPressed(const TControl &button);
 // Whether the widget is a memo or a box its window is read with (ReadWith): such a text is one
 // whole, as an instruction or a part of the story, and is read whole where a line would be.
 bool ReadWithItsWindow(const QWidget &widget);
+// The texts no key reaches that its window is read with right after the widget, each after a
+// blank: a sentence a memo begins and a label ends ("" when there are none).
+QString ReadOn(const QWidget &widget);
 // The label's caption changed: the windowed controls it names are named anew.
 void NamingLabelChanged(const TControl &label);
 // A box that takes the focus moves its caret first and tells the focus after; a screen reader

@@ -69,6 +69,18 @@ public:
         return nullptr;
     }
     QRect rect() const override { return Screen(Inner().rect()); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        // Qt labels a group's item by its group: a screen reader says the group's name again
+        // with the item, after the group has said it taking the focus.
+        auto found = Inner().relations(match);
+        found.removeIf([group = m_widget->parentWidget()](const auto &relation) {
+            return relation.second == QAccessible::Label && relation.first != nullptr &&
+                   relation.first->object() == group;
+        });
+        return found;
+    }
 
     QPoint imagePosition() const override
     {

@@ -13,6 +13,8 @@ namespace vcl::detail {
 bool Listening();
 // Tells the listeners of a change.
 void Tell(QAccessibleEvent &event);
+// From now on what Qt's widgets tell goes to clients only where it is news to them.
+void SiftQtsTelling();
 
 // From now on every event told goes to the recorder too, which listens; none ends it.
 void RecordTold(std::function<void(QAccessibleEvent &)> recorder);

@@ -67,19 +67,10 @@ public:
     {
         return Piece(offset, boundary, TextSide::At, start, end);
     }
-    int characterCount() const override
-    {
-        // Qt 6.4's bridge asks this for every offset of a range, however long: the
-        // widget's own count is cheaper than Qt's interface's (a cursor moved to the end).
-        if (m_line != nullptr)
-            return int(m_line->text().size());
-        if (m_memo != nullptr)
-            return m_memo->document()->characterCount() - 1;
-        return InnerText()->characterCount();
-    }
+    int characterCount() const override { return OwnCount() + int(ReadOnText().size()); }
     QRect characterRect(int offset) const override
     {
-        if (offset < 0 || offset >= characterCount())
+        if (offset < 0 || offset >= OwnCount())
             return {};
         return Screen(InnerText()->characterRect(offset));
     }
@@ -96,6 +87,11 @@ public:
         const int count = characterCount();
         if (offset < 0 || offset >= count) {
             *start = *end = std::clamp(offset, 0, count);
+            return {};
+        }
+        if (const int own = OwnCount(); offset >= own) {
+            *start = own;
+            *end = count;
             return {};
         }
         const QString found = InnerText()->attributes(offset, start, end);
@@ -127,8 +123,24 @@ private:
     {
         return logical.isNull() ? logical : ToScreen(*m_widget, logical);
     }
-    QString Whole() const { return InnerText()->text(0, InnerText()->characterCount()); }
-    int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    int OwnCount() const
+    {
+        // Qt 6.4's bridge asks the count for every offset of a range, however long: the
+        // widget's own count is cheaper than Qt's interface's (a cursor moved to the end).
+        if (m_line != nullptr)
+            return int(m_line->text().size());
+        if (m_memo != nullptr)
+            return m_memo->document()->characterCount() - 1;
+        return InnerText()->characterCount();
+    }
+    // A memo that begins a sentence the window is read with is read to its end: with the
+    // painted texts after it, which no key reaches.
+    QString ReadOnText() const { return m_memo != nullptr ? ReadOn(*m_widget) : QString(); }
+    QString Whole() const
+    {
+        return InnerText()->text(0, InnerText()->characterCount()) + ReadOnText();
+    }
+    int Clamp(int offset) const { return std::clamp(offset, 0, OwnCount()); }
     QString Piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int *start,
                   int *end) const
     {
