@@ -4,9 +4,11 @@
 
 #include "heard.h"
 #include "kit.h"
+#include "program.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -74,6 +76,27 @@ inline QStringList HeardWalk(kit::Kit &kit, vcl::TForm &form, kit::Heard &heard)
             break;
     }
     return walked;
+}
+
+// The program started and the task window shown as the menu shows it: the child's `moves`,
+// then "Начать сначала" when asked, then Tab's walk from the focus it leaves on that button.
+template<class Form, class Moves>
+QStringList HeardWalkAfter(Moves moves, bool reset)
+{
+    kit::Heard heard;
+    vcl::TApplication app;
+    StartProgram(app);
+    kit::Kit kit;
+    vcl::TForm &form = app.Form<Form>();
+    QStringList walk;
+    Modal(kit, form, [&](vcl::TForm &) {
+        moves(kit, form);
+        if (reset)
+            kit.Click(form, "BitBtn1");
+        QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
+        walk = HeardWalk(kit, form, heard);
+    });
+    return walk;
 }
 
 // The texts of the message boxes shown so far, each as "kind: text".

@@ -297,18 +297,10 @@ private slots:
         QFETCH(QList<int>, letters);
         QFETCH(bool, reset);
         QFETCH(QStringList, walk);
-        kit::Heard heard;
-        TApplication app;
-        StartProgram(app);
-        kit::Kit kit;
-        TForm &form = app.Form<TForm2>();
-        play::Modal(kit, form, [&](TForm &) {
+        const auto moves = [&letters](kit::Kit &kit, TForm &form) {
             ClickAll(kit, form, letters);
-            if (reset)
-                kit.Click(form, "BitBtn1");
-            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
-            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
-        });
+        };
+        QCOMPARE(play::HeardWalkAfter<TForm2>(moves, reset), walk);
     }
 
     // A row built by keys alone: each letter taken is heard with the word so far, and the last

@@ -274,18 +274,10 @@ private slots:
         QFETCH(QList<int>, syllables);
         QFETCH(bool, reset);
         QFETCH(QStringList, walk);
-        kit::Heard heard;
-        TApplication app;
-        StartProgram(app);
-        kit::Kit kit;
-        TForm &form = app.Form<TForm3>();
-        play::Modal(kit, form, [&](TForm &) {
+        const auto moves = [&syllables](kit::Kit &kit, TForm &form) {
             ClickAll(kit, form, syllables);
-            if (reset)
-                kit.Click(form, "BitBtn1");
-            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
-            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
-        });
+        };
+        QCOMPARE(play::HeardWalkAfter<TForm3>(moves, reset), walk);
     }
 
     // Every syllable lies on the green of the tree, its lime box blending with it (a

@@ -215,18 +215,10 @@ private slots:
         QFETCH(QList<int>, labels);
         QFETCH(bool, reset);
         QFETCH(QStringList, walk);
-        kit::Heard heard;
-        TApplication app;
-        StartProgram(app);
-        kit::Kit kit;
-        TForm8 &form = app.Form<TForm8>();
-        play::Modal(kit, form, [&](TForm &) {
+        const auto moves = [&labels](kit::Kit &kit, TForm &form) {
             Take(kit, form, labels);
-            if (reset)
-                kit.Click(form, "BitBtn1");
-            QCOMPARE(kit::Kit::FocusedName(form), std::string("BitBtn1"));
-            QCOMPARE(play::HeardWalk(kit, form, heard), walk);
-        });
+        };
+        QCOMPARE(play::HeardWalkAfter<TForm8>(moves, reset), walk);
     }
 
     // A word under the pointer turns yellow; it stays so while the pointer moves on to
