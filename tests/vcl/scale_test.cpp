@@ -60,6 +60,20 @@ public:
     TPoint pointer;
 };
 
+// The window shown with the library drawing at half its designed size.
+struct AtHalf
+{
+    AtHalf()
+    {
+        SetScale(0.5);
+        form = app.CreateForm<TScaled>();
+        kit.Show(*form);
+    }
+    TApplication app;
+    kit::Kit kit;
+    TScaled *form = nullptr;
+};
+
 // What standard error gets while `run` runs.
 template<class Run>
 std::string ErrorOutput(Run run)
@@ -171,11 +185,9 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(std::string, heard);
-        TApplication app;
-        SetScale(0.5);
-        auto *form = app.CreateForm<TScaled>();
-        kit::Kit kit;
-        kit.Show(*form);
+        AtHalf half;
+        auto *form = half.form;
+        kit::Kit &kit = half.kit;
         QCOMPARE(WindowOf(*form).size(), QSize(200, 150));
         kit.ClickAt(*form, at.x(), at.y());
         QVERIFY(!form->log.empty());
@@ -186,11 +198,9 @@ private slots:
     // the window's corner is the designed point in the window, frame included.
     void pointerInDesignedPixels()
     {
-        TApplication app;
-        SetScale(0.5);
-        auto *form = app.CreateForm<TScaled>();
-        kit::Kit kit;
-        kit.Show(*form);
+        AtHalf half;
+        auto *form = half.form;
+        kit::Kit &kit = half.kit;
         const QWidget &window = WindowOf(*form);
         const int frameLeft = window.geometry().x() - window.frameGeometry().x();
         const int frameTop = window.geometry().y() - window.frameGeometry().y();
@@ -204,11 +214,8 @@ private slots:
 
     void paintedAtScale()
     {
-        TApplication app;
-        SetScale(0.5);
-        auto *form = app.CreateForm<TScaled>();
-        kit::Kit kit;
-        kit.Show(*form);
+        AtHalf half;
+        auto *form = half.form;
         // In the screen's pixels, ratio of them a window pixel; an edge that falls inside a
         // screen pixel may take it either way.
         const double ratio = kit::Kit::Ratio(*form);
@@ -255,11 +262,8 @@ private slots:
     // A window given another size (maximised) counts it in designed pixels.
     void resizedWindowInDesignedPixels()
     {
-        TApplication app;
-        SetScale(0.5);
-        auto *form = app.CreateForm<TScaled>();
-        kit::Kit kit;
-        kit.Show(*form);
+        AtHalf half;
+        auto *form = half.form;
         WindowOf(*form).resize(300, 200);
         kit::Kit::Process();
         QCOMPARE(form->ClientWidth(), 600);
@@ -269,11 +273,8 @@ private slots:
     // Assistive technology sees the painted controls where they are drawn, in screen pixels.
     void accessibleExtentsScaled()
     {
-        TApplication app;
-        SetScale(0.5);
-        auto *form = app.CreateForm<TScaled>();
-        kit::Kit kit;
-        kit.Show(*form);
+        AtHalf half;
+        auto *form = half.form;
         const QWidget &window = WindowOf(*form);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&WindowOf(*form));
         QVERIFY(iface != nullptr);
