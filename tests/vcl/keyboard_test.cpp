@@ -65,21 +65,13 @@ public:
         };
         Picture = Make<TImage>(this, "Picture");
         Picture->SetBounds(10, 100, 40, 40);
-        Picture->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int x, int y) {
-            m_grab = {x, y};
-            Picture->OnMouseMove = [this](TObject *, TShiftState, int toX, int toY) {
-                Picture->SetBounds(Picture->Left() + toX - m_grab.x,
-                                   Picture->Top() + toY - m_grab.y, 40, 40);
-            };
-        };
-        Picture->OnMouseUp = [this](TObject *, TMouseButton, TShiftState, int, int) {
-            Picture->OnMouseMove = nullptr;
+        vcltest::DraggedByTheMouse(*Picture, [this] {
             // Snapped to a 50 px grid below y 200, as a strip does.
             if (Picture->Top() > 200)
                 Picture->SetBounds(Picture->Left() / 50 * 50, 220, 40, 40);
             log.push_back("dropped " + std::to_string(Picture->Left()) + "," +
                           std::to_string(Picture->Top()));
-        };
+        });
         SetKeyDropPlaces({{60, 240, "1"}, {160, 240, "2"}});
         Glade = Make<TImage>(this, "Glade");
         Glade->SetBounds(300, 100, 90, 90);
@@ -106,9 +98,6 @@ public:
     TImage *Picture, *Glade, *Cover;
     TMemo *Memo1;
     Log log;
-
-private:
-    TPoint m_grab;
 };
 
 // Two speed buttons and nothing windowed, as a menu.

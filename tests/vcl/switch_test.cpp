@@ -47,18 +47,10 @@ public:
         };
         Picture = Make<TImage>(this, "Picture");
         Picture->SetBounds(10, 60, 40, 40);
-        Picture->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int x, int y) {
-            m_grab = {x, y};
-            Picture->OnMouseMove = [this](TObject *, TShiftState, int toX, int toY) {
-                Picture->SetBounds(Picture->Left() + toX - m_grab.x,
-                                   Picture->Top() + toY - m_grab.y, 40, 40);
-            };
-        };
-        Picture->OnMouseUp = [this](TObject *, TMouseButton, TShiftState, int, int) {
-            Picture->OnMouseMove = nullptr;
+        vcltest::DraggedByTheMouse(*Picture, [this] {
             log.push_back("dropped " + std::to_string(Picture->Left()) + "," +
                           std::to_string(Picture->Top()));
-        };
+        });
         SetKeyDropPlaces({{60, 380, "1"}, {160, 380, "2"}});
         Glade = Make<TImage>(this, "Glade");
         Glade->SetBounds(300, 60, 90, 90);
@@ -93,9 +85,6 @@ public:
     TMemo *Text;
     TButton *Ok;
     Log log;
-
-private:
-    TPoint m_grab;
 };
 
 // Two boxes, each sending the focus on once it holds a letter, as a spelling task does.

@@ -14,8 +14,11 @@
 #include "texts.h"
 
 #include <QImage>
+
 #include <QRect>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include <algorithm>
 #include <string>
@@ -34,6 +37,26 @@ inline char *toString(const std::string &text)
 } // namespace QTest
 
 namespace vcltest {
+
+// A picture a press picks up: it follows the mouse by where it was grabbed, and is let go at
+// the release, when `dropped` runs.
+inline void DraggedByTheMouse(vcl::TImage &picture, std::function<void()> dropped)
+{
+    auto grab = std::make_shared<vcl::TPoint>();
+    picture.OnMouseDown = [&picture, grab](vcl::TObject *, vcl::TMouseButton, vcl::TShiftState,
+                                           int x, int y) {
+        *grab = {x, y};
+        picture.OnMouseMove = [&picture, grab](vcl::TObject *, vcl::TShiftState, int toX, int toY) {
+            picture.SetBounds(picture.Left() + toX - grab->x, picture.Top() + toY - grab->y,
+                              picture.Width(), picture.Height());
+        };
+    };
+    picture.OnMouseUp = [&picture, dropped](vcl::TObject *, vcl::TMouseButton, vcl::TShiftState,
+                                            int, int) {
+        picture.OnMouseMove = nullptr;
+        dropped();
+    };
+}
 
 // The client area of a form as it is painted now, windowed controls included.
 inline QImage Snapshot(vcl::TForm &form)
