@@ -98,6 +98,14 @@ public:
         Memo1 = Make<TMemo>(this, "Memo1");
         Memo1->SetBounds(10, 80, 300, 120);
     }
+    // The same text in the label, the edit and the memo.
+    void ShowInEach(const std::string &text)
+    {
+        Label1->SetCaption(text);
+        Edit1->SetText(text);
+        Memo1->Lines().Clear();
+        Memo1->Lines().Add(text);
+    }
     TLabel *Label1;
     TEdit *Edit1;
     TMemo *Memo1;
@@ -604,10 +612,7 @@ private slots:
         const std::vector<std::string> texts{
             "", "к", "Задание 1 ", "кот и пёс. Ура! ", "строка\nвторая\n", "  a b  "};
         for (const std::string &text : texts) {
-            form->Label1->SetCaption(text);
-            form->Edit1->SetText(text);
-            form->Memo1->Lines().Clear();
-            form->Memo1->Lines().Add(text);
+            form->ShowInEach(text);
             for (const char *name : {"Label1", "Edit1", "Memo1"}) {
                 QAccessibleTextInterface *iface = Child(*form, name)->textInterface();
                 QVERIFY(iface != nullptr);
@@ -676,10 +681,7 @@ private slots:
         kit::Kit kit;
         kit.Show(*form);
         for (const char *text : {"дерево", "к", "Рама!", "ёж и\u0306"}) {
-            form->Label1->SetCaption(text);
-            form->Edit1->SetText(text);
-            form->Memo1->Lines().Clear();
-            form->Memo1->Lines().Add(text);
+            form->ShowInEach(text);
             for (const char *name : {"Label1", "Edit1", "Memo1"}) {
                 QAccessibleTextInterface *iface = Child(*form, name)->textInterface();
                 const int length = iface->characterCount();
