@@ -50,6 +50,18 @@ TControl *FormWindow::ControlAt(QPoint point) const
     return nullptr;
 }
 
+QWidget *FormWindow::WidgetAt(QPoint point) const
+{
+    const QList<QObject *> &all = children();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (auto *widget = qobject_cast<QWidget *>(*it);
+            widget != nullptr && widget->isVisible() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            widget->geometry().contains(Up(point)))
+            return widget;
+    return nullptr;
+}
+
 void FormWindow::paintEvent(QPaintEvent *event)
 {
     // A caret blinking in an edit asks for the window beneath it too, but the edit paints all

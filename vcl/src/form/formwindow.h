@@ -34,6 +34,9 @@ public:
     std::unique_ptr<AssistiveState> assistive;
 
     TControl *ControlAt(QPoint point) const;
+    // The windowed control on top at a point of the client area (designed pixels) that a click
+    // there reaches, or nullptr: a box laid over a painted letter.
+    QWidget *WidgetAt(QPoint point) const;
     // The form's graphic controls in creation order. A form's components are only ever
     // added, so the list grows with them.
     const std::vector<TGraphicControl *> &GraphicControls() const;

@@ -199,15 +199,10 @@ void KeyFocus::ClickAtPoint(QPoint point)
 {
     // What is on top there takes the click, as it would take the mouse's: a box laid over a
     // letter takes the focus.
-    const QList<QObject *> &children = m_window.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto *widget = qobject_cast<QWidget *>(*it);
-            widget != nullptr && widget->isVisible() &&
-            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
-            widget->geometry().contains(Up(point))) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (QWidget *widget = m_window.WidgetAt(point)) {
+        widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     TControl *target = m_window.ControlAt(point);
     if (target == nullptr)
         return;

@@ -92,14 +92,7 @@ bool KeyFocus::TabEligible(const TControl &control) const
     if (!painted.KeyPlaces().empty() || HeadsSentence(painted))
         return true;
     // Under a windowed control (a box laid over its letter) no click reaches it, nor a key.
-    const QPoint centre = Centre(control);
-    for (const QObject *child : m_window.children())
-        if (const auto *widget = qobject_cast<const QWidget *>(child);
-            widget != nullptr && widget->isVisible() &&
-            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
-            widget->geometry().contains(Up(centre)))
-            return false;
-    return true;
+    return m_window.WidgetAt(Centre(control)) == nullptr;
 }
 
 bool KeyFocus::TabTo(bool next)
