@@ -77,6 +77,7 @@ private:
     void Forget();
     // The keys on a sentence painted in parts (sentencekeys.cpp).
     void EnterSentence(bool fromEnd);
+    void FrameUntold(int offset, bool letter);
     bool TabInSentence(bool next);
     void KeyOnSentence(QKeyEvent *event, bool activate, int dx, int dy);
     // What the dotted frame goes round, in designed pixels, and all it can take.

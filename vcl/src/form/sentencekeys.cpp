@@ -81,11 +81,16 @@ void KeyFocus::KeyOnSentence(QKeyEvent *event, bool activate, int dx, int dy)
 
 void KeyFocus::Frame(int offset, bool letter)
 {
+    FrameUntold(offset, letter);
+    Heard().News(m_window.form, FramedText());
+}
+
+void KeyFocus::FrameUntold(int offset, bool letter)
+{
     UpdateMarks();
     m_caret = offset;
     m_onLetter = letter;
     UpdateMarks();
-    Heard().News(m_window.form, FramedText());
 }
 
 QString KeyFocus::FramedText() const

@@ -50,15 +50,10 @@ void Scanner::Go(const Target &target, QWidget *context)
     case Target::Letter:
         window->Keys().Frame(target.index, true);
         break;
-    case Target::LeaveWord: {
-        KeyFocus &keys = window->Keys();
-        keys.UpdateMarks();
-        keys.m_caret = target.index;
-        keys.m_onLetter = false;
-        keys.UpdateMarks();
+    case Target::LeaveWord:
+        window->Keys().FrameUntold(target.index, false);
         Tell(context, QStringLiteral("назад"));
         break;
-    }
     case Target::DropPlace:
         window->Keys().m_carrying.ChoosePlace(target.index);
         break;
