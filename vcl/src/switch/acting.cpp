@@ -96,9 +96,8 @@ void Scanner::Act(const Target &target, QWidget *context)
                 m_moving = false;
                 m_open = painted;
                 m_openWord = -1;
-                const std::vector<Word> words = Words(SentenceText(*painted));
-                Go({Target::Word, painted, nullptr, words.empty() ? 0 : words.front().start},
-                   context);
+                // The focus taken is on its first word.
+                Go({Target::Word, painted, nullptr, window->Keys().m_caret}, context);
                 return;
             }
             if (!painted->KeyPlaces().empty()) {
