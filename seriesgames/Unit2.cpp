@@ -49,6 +49,9 @@ TForm2::TForm2()
     Label5->SetBounds(300, 210, 210, 42);
     Label5->SetAlignment(taCenter);
     Label5->Font().Set("Times New Roman", 37, fsBold, clAqua);
+    // Tab reads each row's word so far, once it holds a letter.
+    for (TLabel *row : {Label3, Label4, Label5})
+        row->SetTabStop(true);
 
     BitBtn1 = Make<TBitBtn>(this, "BitBtn1");
     BitBtn1->SetBounds(70, 300, 171, 31);
@@ -134,8 +137,6 @@ void TForm2::BitBtn1Click(TObject *)
     for (int R = 1; R <= 3; ++R) {
         LabelRef[R + 2] = dynamic_cast<TLabel *>(FindComponent("Label" + IntToStr(R + 2)));
         LabelRef[R + 2]->SetCaption("");
-        // An empty row has nothing to read: Tab passes it by until it holds a letter.
-        LabelRef[R + 2]->SetTabStop(false);
     }
 }
 
@@ -169,7 +170,6 @@ void TForm2::LabelsClick(int R, int C)
     if (!letter->Visible())
         return;
     LabelRef[R + 2]->SetCaption(LabelRef[R + 2]->Caption() + letter->Caption());
-    LabelRef[R + 2]->SetTabStop(true);
     letter->SetVisible(false);
 }
 

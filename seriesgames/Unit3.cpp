@@ -92,6 +92,9 @@ TForm3::TForm3()
     Label17->SetBounds(360, 240, 160, 36);
     Label17->SetAlignment(taCenter);
     Label17->Font().Set("Times New Roman", 27, fsBold, RGB(255, 0, 128));
+    // After the tree, Tab reads each word row, once it holds a syllable.
+    for (TLabel *row : {Label13, Label14, Label15, Label16, Label17})
+        row->SetTabStop(true);
 
     BitBtn1 = Make<TBitBtn>(this, "BitBtn1");
     BitBtn1->SetBounds(80, 300, 171, 31);
@@ -153,11 +156,8 @@ void TForm3::BitBtn1Click(TObject *)
         TreeLabels[N] = dynamic_cast<TLabel *>(FindComponent("Label" + IntToStr(N)));
     for (int N = 3; N <= 12; ++N)
         TreeLabels[N]->SetVisible(true);
-    // After the tree, Tab reads each word row, from the first syllable it takes on.
-    for (int N = 13; N <= 17; ++N) {
+    for (int N = 13; N <= 17; ++N)
         TreeLabels[N]->SetCaption("");
-        TreeLabels[N]->SetTabStop(false);
-    }
 }
 
 void TForm3::LabelsClick(int N)
@@ -166,7 +166,6 @@ void TForm3::LabelsClick(int N)
     if (SyllableToggle)
         ++WordRow;
     TreeLabels[WordRow]->SetCaption(TreeLabels[WordRow]->Caption() + TreeLabels[N]->Caption());
-    TreeLabels[WordRow]->SetTabStop(true);
     TreeLabels[N]->SetVisible(false);
 }
 

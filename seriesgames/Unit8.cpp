@@ -24,7 +24,6 @@ void TakeWord(int N)
 {
     TLabel *sentence = Application->Form<TForm8>().Label8;
     sentence->SetCaption(sentence->Caption() + WordLabels[N]->Caption() + " ");
-    sentence->SetTabStop(true);
     WordLabels[N]->SetVisible(false);
 }
 
@@ -57,6 +56,8 @@ TForm8::TForm8()
     Label8->SetBounds(10, 170, 521, 51);
     Label8->SetAlignment(taCenter);
     Label8->Font().Set("Times New Roman", 31, fsBold, 4210816);
+    // After the words, Tab reads the sentence so far, once it holds a word.
+    Label8->SetTabStop(true);
 
     BitBtn1 = MakeButton("BitBtn1", 70, 171, "Начать сначала", 0);
     BitBtn1->OnClick = Handler(this, &TForm8::BitBtn1Click);
@@ -149,8 +150,6 @@ void TForm8::BitBtn1Click(TObject *)
     for (int N = 1; N <= 5; ++N)
         WordLabels[N]->SetVisible(true);
     Label8->SetCaption("");
-    // After the words, Tab reads the sentence so far, from its first word on.
-    Label8->SetTabStop(false);
 }
 
 void TForm8::BitBtn2Click(TObject *)

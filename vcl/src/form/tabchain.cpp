@@ -2,9 +2,11 @@
 // creation order or in reading order, the windowed ones keeping their own tab order.
 
 #include "core/access.h"
+#include "core/convert.h"
 #include "form/formwindow.h"
 #include "form/keyfocus.h"
 #include "form/keypointer.h"
+#include "form/pointer.h"
 #include "form/sentence.h"
 #include "scale/scale.h"
 
@@ -91,6 +93,10 @@ bool KeyFocus::TabEligible(const TControl &control) const
     // A sentence stays, though a box lies over one of its letters.
     if (!painted.KeyPlaces().empty() || HeadsSentence(painted))
         return true;
+    // A text there only to be read is passed by while it is blank (a row not built yet).
+    if (dynamic_cast<const TLabel *>(&painted) != nullptr && !Clickable(painted) &&
+        !Draggable(painted) && ToQ(painted.Caption()).trimmed().isEmpty())
+        return false;
     // Under a windowed control (a box laid over its letter) no click reaches it, nor a key.
     return m_window.WidgetAt(Centre(control)) == nullptr;
 }
